@@ -1,0 +1,60 @@
+#ifndef ZELTO_DIABUTT_H
+#define ZELTO_DIABUTT_H
+
+// Controls that never swallow a show key: icon buttons and spin boxes that keep only the keys
+// they need and hand every other key on to the main window.
+
+#include <QDoubleSpinBox>
+#include <QPixmap>
+#include <QSpinBox>
+#include <QString>
+#include <QToolButton>
+
+class QEvent;
+class QKeyEvent;
+
+// Icon button; the first character of pText is its size code ("L", "R", "M", "S"), the rest its tooltip.
+class butToolC : public QToolButton {
+    Q_OBJECT
+public:
+    butToolC(QWidget* pPare, QPixmap pIcon, QString pText, bool pAuto);
+
+protected:
+    bool event(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+};
+
+// Small 17 x 17 auto-repeating icon button; the owner sets icon and tooltip text.
+class butToolX : public QToolButton {
+    Q_OBJECT
+public:
+    explicit butToolX(QWidget* wParent);
+
+protected:
+    bool event(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+};
+
+class butSpin : public QSpinBox {
+    Q_OBJECT
+public:
+    butSpin(QWidget* wParent, int iX, int iY, int iMin, int iMax, int iStep, int iValu);
+
+    QWidget* parWin = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+};
+
+class butDspi : public QDoubleSpinBox {
+    Q_OBJECT
+public:
+    butDspi(QWidget* wParent, int iX, int iY, double dMin, double dMax, double dStep, double dValu, int iDeci);
+
+    QWidget* parWin = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+};
+
+#endif

@@ -1,0 +1,142 @@
+#ifndef ZELTO_DIASKIN_H
+#define ZELTO_DIASKIN_H
+
+// The skinned widget kit: placement helpers, movable frames, panels and the message box.
+// Every frame lives inside the one full-screen window and hands keys on to the main window.
+
+#include <QDialog>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QString>
+#include <QToolButton>
+
+class QKeyEvent;
+class QMouseEvent;
+
+// x that centres a frame of width iWidt on the screen.
+int fCalcPosX(int iWidt);
+// y that puts a frame of height iHeig directly above the control bar when the bar is in the lower
+// half of the screen, directly below it otherwise.
+int fCalcPosY(int iHeig, QFrame* parMen);
+
+QString fStylFram();
+QString fStylTitl();
+QString fStylClos();
+
+// Sends a copy of a key press (same key and modifiers, no text, count 1) to pTarget.
+void fKeyForward(QWidget* pTarget, const QKeyEvent* e);
+
+// The display frame holding the title lines.
+class rowSkin : public QFrame {
+    Q_OBJECT
+public:
+    rowSkin(QWidget* parent, int pWidt, int pHeig);
+
+    int iX = 1;
+    int iY = 1;
+    int iW = 0;
+    int iH = 0;
+    QWidget* parWin = nullptr;
+    int iCx = 0;
+    int iCy = 0;
+    int iPr = 0;
+    int iPb = 0;
+    int iPm = 0;
+
+signals:
+    void sMoved();
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+};
+
+// The control bar frame.
+class menuSkin : public QFrame {
+    Q_OBJECT
+public:
+    menuSkin(QWidget* parent, int pWidt, int pHeig, int pLefx, int pTopy);
+
+    int iX = 0;
+    int iY = 0;
+    int iW = 0;
+    int iH = 0;
+    bool bLink = false;
+    QWidget* parWin = nullptr;
+    int iCx = 0;
+    int iCy = 0;
+    int iPr = 0;
+    int iPb = 0;
+    int iPm = 0;
+
+signals:
+    void sMoved();
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+};
+
+// A fixed-size panel with a title bar and a close cross.
+class diaSkin : public QFrame {
+    Q_OBJECT
+public:
+    diaSkin(QWidget* parent, QFrame* menu, QString pTitl, int pWidt, int pHeig, int pLefx, int pTopy);
+
+    QLabel* labTitl = nullptr;
+    QWidget* parWin = nullptr;
+    QFrame* parMen = nullptr;
+    int iCx = 0;
+    int iCy = 0;
+    int iPr = 0;
+    int iPb = 0;
+    int iPm = 0;
+
+    // Moves counted by the halved drag, shared by all panels.
+    static int iM;
+
+    void fRePosi();
+
+signals:
+    void sClosed();
+
+public slots:
+    void fGridClos();
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+};
+
+// A plain framed group box.
+class grpSkin : public QFrame {
+    Q_OBJECT
+public:
+    grpSkin(QWidget* parent, int pWidt, int pHeig, int pLefx, int pTopy);
+};
+
+// The modal message box: "|" separates lines, one or two buttons, true for the first.
+class messSkin : public QDialog {
+    Q_OBJECT
+public:
+    messSkin();
+
+    bool fMess(QWidget* parent, QFrame* menu, QString sMess, QString sBut1, QString sBut2);
+
+    bool bOk = false;
+    QWidget* parWin = nullptr;
+    QFrame* parMen = nullptr;
+    QLabel* labMess = nullptr;
+    QPushButton* bY = nullptr;
+    QPushButton* bN = nullptr;
+
+public slots:
+    void fButY();
+    void fButN();
+};
+
+#endif

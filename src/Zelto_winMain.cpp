@@ -1,0 +1,499 @@
+// Application shell: start-up, theme, logo, control bar, keyboard map, quit and reset.
+
+#include "Zelto_winMain.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QTime>
+
+winMain::winMain()
+{
+    // The resources live in a static library: make sure the linker keeps them.
+    Q_INIT_RESOURCE(Zelto);
+
+    // Settings folder under the home folder; one level only, failure ignored.
+    gHome = QDir::homePath() + "/.zelto";
+    if (!QFileInfo::exists(gHome))
+        QDir().mkdir(gHome);
+    gHome += "/";
+
+    gSystFontFami = QApplication::font().family();
+    gRowsFont = QFont(gSystFontFami, 22);
+    gRowsFont.setWeight(QFont::Normal);
+    gRowsFont.setItalic(false);
+    gGridFont = QFont(gSystFontFami, 9);
+    gGridFont.setWeight(QFont::Normal);
+    gGridFont.setItalic(false);
+
+    fApplInit();
+    fWindStyle();
+    fLangFileRead();
+    fWindCrea();
+    fMenuCrea();
+    fRowsCrea();
+    fRowsFramCent();
+    fSettCrea();
+    fGridCrea();
+    fWindLogo();
+    gConf = 0;
+    fConfRead();
+}
+
+void winMain::fApplInit()
+{
+    const QRect desk = QGuiApplication::primaryScreen()->virtualGeometry();
+    objWind.widt = desk.width();
+    objWind.heig = desk.height();
+    objWind.midW = objWind.widt / 2;
+    objWind.midH = objWind.heig / 2;
+    objWind.basW = objWind.widt - 2;
+    objWind.basH = objWind.heig - 2;
+
+    objRowsNumb = objMinMax{1, 4, 4, 4, 0, 0, 0, 0, 0};
+    objRowsWidt = objMinMax{100, objWind.basW, objWind.basW, objWind.basW, 0, 0, 0, 0, 0};
+    objRowsHeig = objMinMax{0, 100, 30, 30, 0, 0, 0, 0, 0};
+    objRowsSpac = objMinMax{-20, 200, 0, 0, 0, 0, 0, 0, 0};
+    objRowsRota = objMinMax{0, 0, 0, 0, -5.0, 5.0, 0.1, 0.0, 0.0};
+    objRowsOutl = objMinMax{0, 30, 0, 0, 0, 0, 0, 0, 0};
+
+    setGeometry(0, 0, objWind.widt, objWind.heig);
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+}
+
+void winMain::fWindCrea()
+{
+    winFram = new QMainWindow(this);
+    winFram->setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
+                            | Qt::BypassWindowManagerHint);
+    winFram->setWindowIcon(QIcon(":/Imag/zelto.png"));
+    winFram->setGeometry(0, 0, objWind.widt, objWind.heig);
+    // The frame is a window of its own, so keys stop there on their way up; it hands them on here.
+    winFram->installEventFilter(this);
+    winFram->showFullScreen();
+
+    winWind = new QWidget(winFram);
+    winWind->setGeometry(0, 0, objWind.widt, objWind.heig);
+    winWind->setContentsMargins(0, 0, 0, 0);
+    const QPixmap cur(":/Imag/Zelto_curV.png");
+    if (!cur.isNull())
+        winWind->setCursor(QCursor(cur, cur.width() / 2, cur.height() / 2));
+    winWind->setFocusPolicy(Qt::StrongFocus);
+    winFram->setCentralWidget(winWind);
+    winWind->setFocus();
+
+    fTestCard(true);
+}
+
+void winMain::fWindInit()
+{
+    if (gWork)
+        return;
+    if (QFileInfo::exists(gHome + "zelto.cfg")) {
+        gConf = 1;
+        gSettGene = true;
+        fConfRead();
+    }
+    fWindBack();
+    fSettAdapt();
+}
+
+bool winMain::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == winFram && e->type() == QEvent::KeyPress) {
+        keyPressEvent(static_cast<QKeyEvent*>(e));
+        return true;
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+// ---------------------------------------------------------------- theme and background
+
+void winMain::fWindStyle()
+{
+    const QString F = gSystFontFami;
+    gGriCStyl = "background-color:" + gGridBack + ";color:" + gGridColo + ";selection-background-color:"
+        + gGridSele + ";selection-color:#ffffff;border:none;";
+    gExplDisa = "color:#555555;border:none;";
+    gClokStyl = "font:normal 11px " + F + ";background-color:#000000;color:#555555;border:none;";
+    gTestStyl = "font:normal 9px " + F
+        + ";background-color:#ff0000;color:#ffffff;border:none;border-radius:0px;";
+    gTestFramStyl = "background-color:transparent;color:transparent;border:1px solid #ff0000;border-radius:0px;";
+    gTimeStyl = "font:normal 11px " + F
+        + ";background-color:#000000;color:#ffffff;border:1px solid #000000;border-radius:3px;";
+    gPulsStyl = "font:normal 10px " + F
+        + ";background-color:#000000;color:#ffffff;border:1px solid #000000;border-radius:3px;height:20px;width:20px;";
+    gExplStyl = "font:normal 9px " + F + ";color:#555555;border:none;";
+    gHideStyl = "background-color:#222222;color:#ffffff;border:1px solid #222222;border-radius:3px;";
+
+    const QString G = gGridBack;
+    QString s;
+    s += "* {background-color:#000000;color:#ffffff;border:none;}";
+    s += "QLabel {font:normal 11px " + F + ";background-color:#151515;border:none;}";
+    s += "QRadioButton {border:none;min-height:16px;max-height:16px;min-width:64px;}";
+    s += "QRadioButton::indicator:checked {image:url(:/Imag/Zelto_butY.png);}";
+    s += "QRadioButton::indicator:unchecked {image:url(:/Imag/Zelto_butN.png);}";
+    s += "QMessageBox {background-color:#151515;color:#ffffff;border:1px solid #0055aa;border-radius:3px;}";
+    s += "QPushButton {font:normal 11px " + F
+        + ";height:20px;width:70px;background-color:#202020;color:#ffffff;border:1px solid #555555;"
+          "border-radius:3px;text-align:left;padding-left:2px;}";
+    s += "QPushButton:hover {border-color:#0055aa;}";
+    s += "QTabWidget {background-color:#151515;color:#ffffff;border:none;}";
+    s += "QTabWidget::pane {background-color:#151515;color:#ffffff;border:none;margin:0 0 0 0;}";
+    s += "QTabWidget::tab-bar {background-color:#151515;color:#ffffff;}";
+    s += "QTabWidget::tab {border:1px solid #ffffff;border-bottom-color:#151515;margin:5px;width:70px;height:20px;}";
+    s += "QTabBar::tab:selected {background-color:#0055aa;color:#000000;width:70px;height:20px;"
+         "margin-bottom:1px;margin-right:6px;border:1px solid #555555;border-radius:3px;}";
+    s += "QTabBar::tab:!selected {background-color:#151515;color:#ffffff;width:70px;height:20px;"
+         "margin-bottom:1px;margin-right:6px;border:1px solid #555555;border-radius:3px;}";
+    s += "QTabBar::tab:hover {border-color:#0055aa;}";
+    s += "QTableCornerButton::section {background:#151515;border:none;border-right:1px solid #0055aa;}";
+    s += "QHeaderView::section:horizontal {background-color:" + G + ";color:" + G + ";border:none;}";
+    s += "QHeaderView::section:vertical {font:normal 11px " + F
+        + ";background:#151515;color:#0055aa;padding-left:1px;border:1px solid #0055aa;border-top:0px;border-left:0px;}";
+    s += "QToolTip {font:normal 11px " + F
+        + ";background-color:#33ff33;color:#000000;border-style:outset;border:1px solid #33ff33;padding:0px;}";
+    s += "QScrollBar:vertical {width:10px;background-color:#aaaaaa;margin:10 0 10 0;}";
+    s += "QScrollBar::handle:vertical {background-color:#777777;min-height:30px;border-radius:4px;}";
+    s += "QScrollBar::handle:hover {background-color:#0055aa;}";
+    s += "QScrollBar::add-line:vertical {background-image:url(:/Imag/Zelto_scro_down.png); height:12px; "
+         "subcontrol-position:bottom;subcontrol-origin:margin;}";
+    s += "QScrollBar::sub-line:vertical {background-image:url(:/Imag/Zelto_scro_upup.png);height:12px;"
+         "subcontrol-position:top;subcontrol-origin:margin;}";
+    s += "QScrollBar::add-page:vertical {background:none;}";
+    s += "QScrollBar::sub-page:vertical {background:none;}";
+    s += "QScrollBar:horizontal {height:10px;background-color:#aaaaaa;margin:0 10px 0 10px;}";
+    s += "QScrollBar::handle:horizontal {background-color:#777777;min-width:30px;border-radius:4px;}";
+    s += "QScrollBar::handle:hover {background-color:#0055aa;}";
+    s += "QScrollBar::add-line:horizontal {background-image:url(:/Imag/Zelto_scro_righ.png); width:12px; "
+         "subcontrol-position:right;subcontrol-origin:margin;}";
+    s += "QScrollBar::sub-line:horizontal {background-image:url(:/Imag/Zelto_scro_left.png);width:12px;"
+         "subcontrol-position:left;subcontrol-origin:margin;}";
+    s += "QScrollBar::add-page:horizontal {background:none;}";
+    s += "QScrollBar::sub-page:horizontal {background:none;}";
+    s += "QProgressBar::chunk:horizontal {background:qlineargradient(x1:0,y1:0.5,x2:1,y2:0.5,stop:0 #0055aa,"
+         "stop:1 #222222);}";
+    s += "QCheckBox {spacing:2px;}";
+    s += "QCheckBox::indicator {width:16px;height:16px;}";
+    s += "QCheckBox::indicator:unchecked {image:url(:/Imag/Zelto_chck_unch.png);}";
+    s += "QCheckBox::indicator:checked {image:url(:/Imag/Zelto_chck_chck.png);}";
+    for (const QString& spin : {QStringLiteral("QSpinBox"), QStringLiteral("QDoubleSpinBox")}) {
+        s += spin + "::up-button {width:9px;height:7px;subcontrol-origin:border;subcontrol-position:top right;"
+                    "background-color:#eeeeee;border:1px solid #777777;border-top-right-radius:2px;}";
+        s += spin + "::up-button:hover {background-color:#cbcbcb;}";
+        s += spin + "::up-button:pressed {background-color:#eeeeee;}";
+        s += spin + "::up-arrow {image:url(:/Imag/Zelto_spin_upup.png);}";
+        s += spin + "::up-arrow:disabled, " + spin + "::up-arrow:off {image:url(:/Imag/Zelto_spin_upup_disa.png);}";
+        s += spin + "::down-button {width:9px;height:7px;subcontrol-origin:border;subcontrol-position:bottom right;"
+                    "background-color:#eeeeee;border:1px solid #777777;border-bottom-right-radius:2px;}";
+        s += spin + "::down-button:hover {background-color:#cbcbcb;}";
+        s += spin + "::down-button:pressed {background-color:#eeeeee;}";
+        s += spin + "::down-arrow {image:url(:/Imag/Zelto_spin_down.png);}";
+        s += spin + "::down-arrow:disabled, " + spin
+            + "::down-arrow:off {image:url(:/Imag/Zelto_spin_down_disa.png);}";
+    }
+    qApp->setStyleSheet(s);
+}
+
+void winMain::fWindBack()
+{
+    if (winWind)
+        winWind->setStyleSheet("background-color:" + gWindBack + ";color:#ffffff;border:none;");
+}
+
+void winMain::fWindClear()
+{
+    if (winWind)
+        winWind->setStyleSheet("background-color:#000000;color:#ffffff;border:none;");
+}
+
+// ---------------------------------------------------------------- logo
+
+void winMain::fWindLogo()
+{
+    gLogo = true;
+    winWind->setStyleSheet("background-color:#000000;");
+    const QPixmap img(":/Imag/Zelto_logo.png");
+    labLogo = new QLabel(winWind);
+    labLogo->setStyleSheet("background-color:#000000;");
+    labLogo->setPixmap(img);
+    labLogo->setGeometry((objWind.widt - img.width()) / 2, (objWind.heig - img.height()) / 2, img.width(),
+                         img.height());
+    labLogo->show();
+}
+
+void winMain::fWindLogoFade()
+{
+    if (faderWidget)
+        faderWidget->close();
+    faderWidget = new FaderWidget(labLogo);
+    faderWidget->start();
+}
+
+void winMain::fWindLogoHide()
+{
+    labLogo->hide();
+    gLogo = false;
+    fWindInit();
+}
+
+// ---------------------------------------------------------------- control bar
+
+void winMain::fMenuCrea()
+{
+    fraMenu = new menuSkin(winWind, 226, 40, -1, -1);
+    connect(fraMenu, &menuSkin::sMoved, this, &winMain::fRowsStat);
+
+    butTestMenu = new QPushButton("x-y", fraMenu);
+    butTestMenu->setGeometry(0, 0, 60, 30);
+    butTestMenu->setStyleSheet(gTestStyl);
+    butTestMenu->setCursor(Qt::ArrowCursor);
+    butTestMenu->hide();
+    connect(butTestMenu, &QPushButton::clicked, this, &winMain::fTestTogg);
+
+    auto tool = [this](const char* icon, const char* size, const char* key, bool repeat, int x, int y,
+                       void (winMain::*slot)()) {
+        auto* b = new butToolC(fraMenu, QPixmap(icon), size + fL(key), repeat);
+        b->move(x, y);
+        connect(b, &QToolButton::clicked, this, slot);
+        return b;
+    };
+    auto label = [this](const QString& text, const QString& style, int x, int y, int w, int h) {
+        auto* l = new QLabel(text, fraMenu);
+        l->setStyleSheet(style);
+        l->setAlignment(Qt::AlignCenter);
+        l->setGeometry(x, y, w, h);
+        return l;
+    };
+
+    const int W = fraMenu->iW;
+    butExit = tool(":/Imag/Zelto_exit.png", "M", "butExit", false, W - 40, 6, &winMain::fWindExitDial);
+    butHelp = tool(":/Imag/Zelto_help_enab.png", "M", "butHelp", false, W - 80, 6, &winMain::fHelpDial);
+    butFile = tool(":/Imag/Zelto_file.png", "M", "butFile", false, W - 120, 6, &winMain::fFileDial);
+    butSett = tool(":/Imag/Zelto_sett_disa.png", "M", "butSett", false, W - 160, 6, &winMain::fSettShow);
+    labClok = label("00:00:00", gClokStyl, W - 220, 10, 54, 20);
+    labClok->setToolTip(fL("labClok"));
+    labClok->show();
+
+    tmrClok = new QTimer(this);
+    connect(tmrClok, &QTimer::timeout, this, &winMain::fMenuClok);
+    tmrClok->start(1000);
+
+    butRoll = tool(":/Imag/Zelto_roll_open.png", "L", "butRoll", false, 10, 3, &winMain::fRowsShowSlot);
+    labTime = label("00:00:00", gTimeStyl, 70, 10, 70, 20);
+    labTime->setToolTip(fL("labTime"));
+    butProjUpup = tool(":/Imag/Zelto_upup.png", "L", "butProjUpup", true, 200, 3, &winMain::fButtPrev);
+    butProjDown = tool(":/Imag/Zelto_down.png", "L", "butProjDown", true, 250, 3, &winMain::fButtNext);
+    butProjPlay = tool(":/Imag/Zelto_play.png", "R", "butProjPlay", false, 300, 3, &winMain::fAutoStar);
+    butProjDece = tool(":/Imag/Zelto_dece.png", "L", "butProjDece", true, 380, 3, &winMain::fAutoDece);
+    texPuls = label(fL("texPuls"), gExplStyl, 414, 1, 30, 15);
+    texPuls->setContentsMargins(0, 0, 0, 0);
+    labPuls = label("", gPulsStyl, 416, 16, 26, 20);
+    butProjAcce = tool(":/Imag/Zelto_acce.png", "L", "butProjAcce", true, 441, 3, &winMain::fAutoAcce);
+    butProjBack = tool(":/Imag/Zelto_jump_back.png", "L", "butProjBack", false, 491, 3, &winMain::fAutoBack);
+    texJump = label(fL("texJump"), gExplStyl, 528, 1, 26, 15);
+    texJump->setContentsMargins(0, 0, 0, 0);
+    labJump = label("", gPulsStyl, 528, 16, 26, 20);
+    butProjJump = tool(":/Imag/Zelto_jump.png", "L", "butProjJump", false, 552, 3, &winMain::fAutoJump);
+    for (QWidget* w : std::initializer_list<QWidget*>{butRoll, labTime, butProjUpup, butProjDown, butProjPlay,
+                                                      butProjDece, texPuls, labPuls, butProjAcce, butProjBack,
+                                                      texJump, labJump, butProjJump})
+        w->hide();
+
+    fMenuAdapt(0);
+}
+
+void winMain::fMenuAdapt(int m)
+{
+    const std::initializer_list<QWidget*> timerGroup{labTime, butProjPlay, butProjDece, texPuls, labPuls,
+                                                     butProjAcce, butProjBack, texJump, labJump, butProjJump};
+    auto place = [](QWidget* w, int x, int y) {
+        w->move(x, y);
+        w->show();
+    };
+    int x = 0;
+    if (m == 0) {
+        butRoll->hide();
+        butProjUpup->hide();
+        butProjDown->hide();
+        for (QWidget* w : timerGroup)
+            w->hide();
+    } else {
+        // The bar follows the grid frame's binding; the grid is not built yet, so it stays as it is.
+        x = 10;
+        place(butRoll, x, 3);
+        x += butRoll->frameGeometry().width() + 15;
+        place(butProjUpup, x, 3);
+        x += butProjUpup->frameGeometry().width() + 10;
+        place(butProjDown, x, 3);
+        x += butProjDown->frameGeometry().width();
+        for (QWidget* w : timerGroup)
+            w->hide();
+    }
+    if (m == 2) {
+        x += 15;
+        place(labTime, x, 10);
+        x += labTime->frameGeometry().width() + 15;
+        place(butProjPlay, x, 3);
+        x += butProjPlay->frameGeometry().width() + 15;
+        place(butProjDece, x, 3);
+        x += butProjDece->frameGeometry().width();
+        place(texPuls, x + 3, 1);
+        x += 5;
+        place(labPuls, x, 16);
+        x += labPuls->frameGeometry().width() + 5;
+        place(butProjAcce, x, 3);
+        x += butProjAcce->frameGeometry().width() + 10;
+        place(butProjBack, x, 3);
+        x += butProjBack->frameGeometry().width() + 5;
+        place(texJump, x, 1);
+        place(labJump, x, 16);
+        x += labJump->frameGeometry().width() + 5;
+        place(butProjJump, x, 3);
+        x += butProjJump->frameGeometry().width();
+    }
+    x += 15;
+    labClok->move(x, 10);
+    x += labClok->frameGeometry().width() + 15;
+    butSett->move(x, 6);
+    x += butSett->frameGeometry().width() + 10;
+    butFile->move(x, 6);
+    x += butFile->frameGeometry().width() + 10;
+    butHelp->move(x, 6);
+    x += butHelp->frameGeometry().width() + 10;
+    butExit->move(x, 6);
+    x += butExit->frameGeometry().width();
+
+    fraMenu->iW = x + 10;
+    fraMenu->resize(fraMenu->iW, fraMenu->iH);
+    if (gConf <= 1) {
+        fraMenu->iX = (objWind.widt - fraMenu->iW) / 2;
+        fraMenu->move(fraMenu->iX, fraMenu->iY);
+    }
+    if (m != 0)
+        fRowsStat();
+}
+
+void winMain::fMenuClok()
+{
+    labClok->setText(QTime::currentTime().toString("hh:mm:ss"));
+    iP += 1;
+    if (iP == 1)
+        fWindLogoFade();
+    else if (iP == 3)
+        fWindLogoHide();
+}
+
+// ---------------------------------------------------------------- keyboard
+
+void winMain::keyPressEvent(QKeyEvent* e)
+{
+    const int k = e->key();
+    const Qt::KeyboardModifiers mods = e->modifiers();
+
+    if (mods == Qt::NoModifier) {
+        switch (k) {
+        case Qt::Key_Space:
+            gAuto ? fAutoStar() : fButtNext();
+            return;
+        case Qt::Key_Down: fButtNext(); return;
+        case Qt::Key_Up: fButtPrev(); return;
+        case Qt::Key_Right: fAutoJump(); return;
+        case Qt::Key_Left: fAutoBack(); return;
+        case Qt::Key_Plus:
+        case Qt::Key_P: fAutoAcce(); return;
+        case Qt::Key_Minus:
+        case Qt::Key_M: fAutoDece(); return;
+        case Qt::Key_X: fRowsShow(-1); return;
+        case Qt::Key_Home: fRowsLocL(); return;
+        case Qt::Key_End: fRowsLocR(); return;
+        case Qt::Key_PageUp: fRowsLocU(); return;
+        case Qt::Key_PageDown: fRowsLocD(); return;
+        case Qt::Key_F1: fHelpDial(); return;
+        default: break;
+        }
+    } else if (mods == Qt::ShiftModifier) {
+        switch (k) {
+        case Qt::Key_Plus: fAutoAcce(); return;
+        case Qt::Key_Home: fRowsLocLFast(); return;
+        case Qt::Key_End: fRowsLocRFast(); return;
+        case Qt::Key_PageUp: fRowsLocUFast(); return;
+        case Qt::Key_PageDown: fRowsLocDFast(); return;
+        default: break;
+        }
+    } else if (mods == Qt::ControlModifier) {
+        switch (k) {
+        case Qt::Key_C: fClearGrid(); return;
+        case Qt::Key_E: fGridEditButt(); return;
+        case Qt::Key_I: fFileInfoDial(); return;
+        case Qt::Key_O: fFileDial(); return;
+        case Qt::Key_Q: fWindExitDial(); return;
+        case Qt::Key_S:
+            gSett = true;
+            fSettShow();
+            return;
+        case Qt::Key_T: fTestTogg(); return;
+        case Qt::Key_Z: fGridUndo(); return;
+        case Qt::Key_Left: fRowsLocL(); return;
+        case Qt::Key_Right: fRowsLocR(); return;
+        case Qt::Key_Up: fRowsLocU(); return;
+        case Qt::Key_Down: fRowsLocD(); return;
+        default: break;
+        }
+    } else if (mods == Qt::KeypadModifier) {
+        // Each keypad key sends its digit with Num Lock on and a navigation key with it off.
+        switch (k) {
+        case Qt::Key_0:
+        case Qt::Key_Insert:
+            gAuto ? fAutoStar() : fButtNext();
+            return;
+        case Qt::Key_2:
+        case Qt::Key_Down: fButtNext(); return;
+        case Qt::Key_8:
+        case Qt::Key_Up: fButtPrev(); return;
+        case Qt::Key_6:
+        case Qt::Key_Right: fAutoJump(); return;
+        case Qt::Key_4:
+        case Qt::Key_Left: fAutoBack(); return;
+        case Qt::Key_7:
+        case Qt::Key_Home: fRowsLocL(); return;
+        case Qt::Key_1:
+        case Qt::Key_End: fRowsLocR(); return;
+        case Qt::Key_9:
+        case Qt::Key_PageUp: fRowsLocU(); return;
+        case Qt::Key_3:
+        case Qt::Key_PageDown: fRowsLocD(); return;
+        case Qt::Key_Period:
+        case Qt::Key_Comma:
+        case Qt::Key_Delete: fRowsShow(-1); return;
+        case Qt::Key_Plus: fAutoAcce(); return;
+        case Qt::Key_Minus: fAutoDece(); return;
+        case Qt::Key_Slash:
+            if (gGridShow)
+                fGridMarkRows(gRows);
+            return;
+        default: break;
+        }
+    } else {
+        if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Tab)
+            return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+// ---------------------------------------------------------------- quit and reset (not built yet)
+
+void winMain::fWindExitDial() {}
+void winMain::fClearGrid() {}
+
+// ---------------------------------------------------------------- test card (not built yet)
+
+void winMain::fTestCard(bool) {}
+void winMain::fTestShow() {}
+void winMain::fTestTogg() {}

@@ -1,0 +1,353 @@
+#ifndef ZELTO_WINMAIN_H
+#define ZELTO_WINMAIN_H
+
+// The one main window of Zelto. It owns every piece of state: value ranges, screen geometry, the
+// display line records, flags, widgets, files and timers. Its code is split by subsystem:
+// Zelto_winMain.cpp (start-up, theme, logo, control bar, keys, quit and reset),
+// Zelto_winMain_files.cpp, Zelto_winMain_display.cpp, Zelto_winMain_grid.cpp,
+// Zelto_winMain_playback.cpp, Zelto_winMain_settings.cpp, Zelto_winMain_language.cpp.
+
+#include <QColor>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFont>
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+
+#include "Zelto_diaButt.h"
+#include "Zelto_diaSkin.h"
+#include "Zelto_fadShow.h"
+
+class QLabel;
+class QPushButton;
+class QKeyEvent;
+
+// Screen geometry, pixels.
+struct objScreens {
+    int widt = 0;
+    int heig = 0;
+    int midW = 0;
+    int midH = 0;
+    int basW = 0;
+    int basH = 0;
+};
+
+// A bounded setting: integer settings use the int fields, real settings the double fields.
+struct objMinMax {
+    int mini = 0;
+    int maxi = 0;
+    int val0 = 0;
+    int valu = 0;
+    double dmin = 0.0;
+    double dmax = 0.0;
+    double dstp = 0.0;
+    double dbas = 0.0;
+    double dval = 0.0;
+};
+
+// Style and geometry of one display line.
+struct objRows {
+    bool show = true;
+    QString text;
+    QFont font;
+    QColor colB;
+    QColor colF;
+    QColor colO;
+    int x = 0;
+    int y = 0;
+    int widt = 0;
+    int heig = 0;
+    int spac = 0;
+    int savH = 0;
+    int savS = 0;
+    int hori = 0;
+    int vert = 0;
+    int outl = 0;
+    double rota = 0.0;
+};
+
+class winMain : public QWidget {
+    Q_OBJECT
+public:
+    winMain();
+
+    // ---- bounded values and geometry
+    objMinMax objRowsNumb;
+    objMinMax objRowsWidt;
+    objMinMax objRowsHeig;
+    objMinMax objRowsSpac;
+    objMinMax objRowsRota;
+    objMinMax objRowsOutl;
+    objScreens objWind;
+    objRows objRow0;
+    objRows objRow1;
+    objRows objRow2;
+    objRows objRow3;
+    objRows objRow4;
+
+    // ---- state flags and counters
+    bool g1rst = true;
+    bool gLogo = false;
+    bool gWork = false;
+    bool gManu = false;
+    bool gAuto = false;
+    bool gPlay = false;
+    bool gInit = false;
+    bool gSrtx = false;
+    bool gShow = false;
+    bool gShowButt = false;
+    int gRows = 0;
+    int gRowsMaxi = 0;
+    bool gGridShow = false;
+    int gGridCols = 4;
+    bool gTest = false;
+    bool gWarn = false;
+    bool gSett = false;
+    bool gSettShow = false;
+    bool gSettFile = false;
+    bool gSettGene = false;
+    bool gShedStat = false;
+    int gConf = 0;
+    int gLang = 0;
+    bool gSecoText = false;
+    bool gSecoItal = false;
+    int gShed = 0;
+    int gPuls = 100;
+    int gAcce = 0;
+    int gJump = 0;
+    double gJumpBase = 0.2;
+    int gGridNext = 0;
+    bool gGridEdit = true;
+    bool gGridSave = false;
+    bool gGridColoDark = true;
+    bool gFileEnco = true;
+
+    // dialog-open flags
+    bool gWindDial = false;
+    bool gColoDial = false;
+    bool gBackDial = false;
+    bool gOutlDial = false;
+    bool gFontDial = false;
+    bool gExitDial = false;
+    bool gFileDial = false;
+    bool gInfoDial = false;
+    bool gHelpDial = false;
+    bool gGridDial = false;
+
+    // ---- theme
+    QString gClokStyl;
+    QString gTimeStyl;
+    QString gPulsStyl;
+    QString gTestStyl;
+    QString gTestFramStyl;
+    QString gExplStyl;
+    QString gExplDisa;
+    QString gHideStyl;
+    QString gGriCStyl;
+    QString gWindBack = QStringLiteral("#000000");
+    QString gRowsBack = QStringLiteral("#000000");
+    QString gRowsColo = QStringLiteral("#ffffff");
+    QString gOutlColo = QStringLiteral("#ffff00");
+    QString gGridBack = QStringLiteral("#222222");
+    QString gGridColo = QStringLiteral("#ffffff");
+    QString gGridSele = QStringLiteral("#0055aa");
+    QString gColoGray = QStringLiteral("#444444");
+    QColor gErroBack = QColor(QStringLiteral("#ff0000"));
+    QColor gErroColo = QColor(QStringLiteral("#ffffff"));
+    QFont gRowsFont;
+    QFont gGridFont;
+    QString gSystFontFami;
+
+    // ---- paths and texts
+    QString gHome;
+    QString gFile;
+    QString gConfFile;
+    QString gFileErro;
+    QString gSrtxStop;
+    QString gVers = QStringLiteral("2.9.6");
+    QStringList gLangCode;
+    QStringList gLangText;
+    // Name of the other language, from its file's header; shown on its radio button.
+    QString gLangName;
+
+    // ---- files, each open only while used
+    QFile oConf;
+    QFile oFile;
+    QFile oFlog;
+    QFile oHelp;
+    QFile oLang;
+
+    // ---- reading statistics
+    int gFileMaxiChar[9] = {};
+    int gFileMaxiColo[9] = {};
+    int gFileMaxiGrid[9] = {};
+    int gFileMaxiLeng[9] = {};
+    int gFileMaxiLine[9] = {};
+    int gFileMaxiRows[9] = {};
+    int gFileMaxiColu[4] = {};
+
+    // ---- widgets
+    QMainWindow* winFram = nullptr;
+    QWidget* winWind = nullptr;
+    QLabel* labLogo = nullptr;
+    QPointer<FaderWidget> faderWidget;
+
+    // control bar
+    menuSkin* fraMenu = nullptr;
+    QPushButton* butTestMenu = nullptr;
+    butToolC* butExit = nullptr;
+    butToolC* butHelp = nullptr;
+    butToolC* butFile = nullptr;
+    butToolC* butSett = nullptr;
+    QLabel* labClok = nullptr;
+    butToolC* butRoll = nullptr;
+    QLabel* labTime = nullptr;
+    butToolC* butProjUpup = nullptr;
+    butToolC* butProjDown = nullptr;
+    butToolC* butProjPlay = nullptr;
+    butToolC* butProjDece = nullptr;
+    QLabel* texPuls = nullptr;
+    QLabel* labPuls = nullptr;
+    butToolC* butProjAcce = nullptr;
+    butToolC* butProjBack = nullptr;
+    QLabel* texJump = nullptr;
+    QLabel* labJump = nullptr;
+    butToolC* butProjJump = nullptr;
+    // Clock ticks so far; the logo fades at the first and goes at the third.
+    int iP = 0;
+
+    // display
+    rowSkin* fraRows = nullptr;
+    QLabel* texRow1 = nullptr;
+    QLabel* texRow2 = nullptr;
+    QLabel* texRow3 = nullptr;
+    QLabel* texRow4 = nullptr;
+    QToolButton* butRowsCent = nullptr;
+    QPushButton* butTestRows = nullptr;
+    QFrame* fraTestRows = nullptr;
+    int gRowsHcen = 0;
+    int gRowsVcen = 0;
+    // The display is visible (1) or hidden (0).
+    int sShow = 1;
+
+    // ---- timers and times
+    QTimer* tmrClok = nullptr;
+    QTimer* tmrAuto = nullptr;
+
+    // ---- start-up and main window
+    void fApplInit();
+    void fWindCrea();
+    void fWindInit();
+
+    // ---- theme and background
+    void fWindStyle();
+    void fWindClear();
+
+    // ---- logo
+    void fWindLogo();
+    void fWindLogoFade();
+    void fWindLogoHide();
+
+    // ---- control bar
+    void fMenuCrea();
+    void fMenuAdapt(int m);
+
+    // ---- display lines and geometry
+    void fRowsCrea();
+    void fRowsBase(int iR, int iY);
+    void fRowsAdapt();
+    void fRowsFram();
+    void fRowsFramCent();
+    void fRowsFramInit();
+    void fRowsFramPosi();
+    void fRowsLocUFast();
+    void fRowsLocLFast();
+    void fRowsLocRFast();
+    void fRowsLocDFast();
+    void fRowsNumb();
+    void fRowsNumbAdap();
+    void fRowsChck();
+    objRows* fRowsRec(int iR);
+    QLabel* fRowsLab(int iR);
+
+    // ---- title rendering
+    void fRowsTextForm();
+    void fRowsTextDraw(int iR);
+    void fRowsClear();
+    void fRowsInit();
+    void fRowsShow(int pShow);
+    void fRowsFontChan();
+    void fRowsHeigCalc();
+    void fRowsWidtCalc();
+    // The picture of one line, drawn from its record at the given size.
+    static QImage fRowsTextPict(const objRows& r, int w, int h);
+    // The line's text with every tag but the three style tags removed.
+    static QString fRowsTextSafe(const QString& sText);
+
+    // ---- language
+    void fLangFileRead();
+    QString fL(QString sI) const;
+
+    // ---- test card
+    void fTestCard(bool bCrea);
+    void fTestShow();
+
+    // ---- grid (not built yet)
+    void fGridCrea();
+    void fGridInit();
+    void fGridInitRows();
+    QString fGridCell(int iRow, int iCol) const;
+    static QString fGridTextClean(QString sText);
+
+    // ---- settings (not built yet)
+    void fSettCrea();
+    void fSettAdapt();
+    void fSettClos();
+    void fConfRead();
+
+public slots:
+    void fMenuClok();
+    void fWindBack();
+    void fRowsLocU();
+    void fRowsLocL();
+    void fRowsLocR();
+    void fRowsLocD();
+    void fRowsLocC();
+    void fRowsDimH(int pH);
+    void fRowsDimV(int pV);
+    void fRowsSpac(int pS);
+    void fRowsRota(double pR);
+    void fRowsShowSlot();
+    void fRowsStat();
+    void fRowsStatMove();
+    void fLAll();
+    void fTestTogg();
+
+    // Actions reached from keys and the control bar; those of subsystems not built yet do nothing.
+    void fWindExitDial();
+    void fClearGrid();
+    void fHelpDial();
+    void fFileDial();
+    void fFileInfoDial();
+    void fSettShow();
+    void fGridEditButt();
+    void fGridUndo();
+    void fGridMarkRows(int iRow);
+    void fButtNext();
+    void fButtPrev();
+    void fAutoStar();
+    void fAutoJump();
+    void fAutoBack();
+    void fAutoAcce();
+    void fAutoDece();
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+};
+
+#endif

@@ -1,0 +1,75 @@
+// Interface language: the table of texts by key, its file format, re-labelling; the help window.
+
+#include "Zelto_winMain.h"
+
+#include <QLabel>
+
+namespace {
+
+// Fixed positions of a table line: the key is characters 0 to 18, the text starts at 20.
+constexpr int kKeyLength = 19;
+constexpr int kTextStart = 20;
+constexpr int kTextLength = 99;
+
+} // namespace
+
+void winMain::fLangFileRead()
+{
+    const QString path = gLang == 1 ? QStringLiteral("./Zelto_Lang.txt") : QStringLiteral(":/Help/Zelto_Lang_En.txt");
+    oLang.setFileName(path);
+    if (!oLang.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        const QString err = oLang.errorString();
+        messSkin m;
+        m.fMess(winWind, fraMenu, fL("FileProbWarnMess") + "|" + path + "|" + err, fL("butOkOk"), "");
+        return;
+    }
+    // A file that is not UTF-8 still reads: invalid bytes become replacement characters.
+    const QString head = QString::fromUtf8(oLang.readLine()).trimmed();
+    const QString name = head.left(kKeyLength).trimmed();
+    if (gLang == 1) {
+        gLangName = name.mid(1, name.size() - 2);
+        // The other-language radio button belongs to the settings window, which is not built yet.
+    }
+    gLangCode.clear();
+    gLangText.clear();
+    while (!oLang.atEnd()) {
+        const QString line = QString::fromUtf8(oLang.readLine()).trimmed();
+        if (line.isEmpty())
+            continue;
+        gLangCode << line.left(kKeyLength).trimmed();
+        gLangText << line.mid(kTextStart, kTextLength).trimmed();
+    }
+    oLang.close();
+}
+
+QString winMain::fL(QString sI) const
+{
+    const int i = gLangCode.indexOf(sI);
+    return i >= 0 && i < gLangText.size() ? gLangText.at(i) : sI;
+}
+
+void winMain::fLAll()
+{
+    // The language radio buttons live in the settings window; until it exists gLang decides.
+    fLangFileRead();
+
+    // Button texts are their tooltips; the size code was used up when the button was made.
+    for (auto [b, key] : std::initializer_list<std::pair<QToolButton*, const char*>>{
+             {butExit, "butExit"}, {butFile, "butFile"}, {butHelp, "butHelp"}, {butSett, "butSett"},
+             {butRoll, "butRoll"}, {butProjUpup, "butProjUpup"}, {butProjDown, "butProjDown"},
+             {butProjPlay, "butProjPlay"}, {butProjDece, "butProjDece"}, {butProjAcce, "butProjAcce"},
+             {butProjBack, "butProjBack"}, {butProjJump, "butProjJump"}})
+        if (b)
+            b->setText(fL(key));
+    if (texPuls)
+        texPuls->setText(fL("texPuls"));
+    if (texJump)
+        texJump->setText(fL("texJump"));
+    if (labClok)
+        labClok->setToolTip(fL("labClok"));
+    if (labTime)
+        labTime->setToolTip(fL("labTime"));
+    fRowsInit();
+}
+
+void winMain::fHelpDial() {}

@@ -1,0 +1,17 @@
+// Zelto: a live title projector for cinemas and stages.
+
+#include <QApplication>
+#include <QStyleFactory>
+
+#include "Zelto_winMain.h"
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    // Fusion is the plain base style that the dark style sheets are drawn over.
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    // Qt 6 reads 8-bit strings as UTF-8 already; nothing to set for the codec.
+    winMain w;
+    w.show();
+    return app.exec();
+}

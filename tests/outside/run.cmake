@@ -1,0 +1,18 @@
+# Configures, builds and runs the outside project; any step failing fails the test.
+get_filename_component(ROOT "${SRC}/../.." ABSOLUTE)
+execute_process(COMMAND ${CMAKE_COMMAND} -S ${SRC} -B ${BIN} -DZELTO_ROOT=${ROOT} RESULT_VARIABLE r)
+if(NOT r EQUAL 0)
+    message(FATAL_ERROR "configure failed")
+endif()
+cmake_host_system_information(RESULT n QUERY NUMBER_OF_LOGICAL_CORES)
+execute_process(COMMAND ${CMAKE_COMMAND} --build ${BIN} -j ${n} RESULT_VARIABLE r)
+if(NOT r EQUAL 0)
+    message(FATAL_ERROR "build failed")
+endif()
+# The program makes its settings folder under HOME: keep it inside the build.
+file(MAKE_DIRECTORY ${BIN}/home)
+set(ENV{HOME} ${BIN}/home)
+execute_process(COMMAND ${BIN}/outside_main RESULT_VARIABLE r)
+if(NOT r EQUAL 0)
+    message(FATAL_ERROR "outside program failed: ${r}")
+endif()

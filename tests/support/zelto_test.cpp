@@ -1,0 +1,134 @@
+#include "zelto_test.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyleFactory>
+#include <QTemporaryDir>
+#include <cstdio>
+
+namespace zt {
+
+namespace {
+QTemporaryDir* runDir = nullptr;
+QStringList warnings;
+QtMessageHandler previous = nullptr;
+
+void trap(QtMsgType type, const QMessageLogContext& ctx, const QString& msg)
+{
+    if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg)
+        warnings << msg;
+    if (previous)
+        previous(type, ctx, msg);
+}
+} // namespace
+
+void prepareRun()
+{
+    runDir = new QTemporaryDir();
+    QDir(runDir->path()).mkpath("home");
+    QDir(runDir->path()).mkpath("work");
+    qputenv("HOME", homeDir().toUtf8());
+    QDir::setCurrent(workDir());
+}
+
+// Qt Test puts its own handler in at the start of the run; ours goes in front of it, chained.
+void installTrap()
+{
+    QtMessageHandler old = qInstallMessageHandler(trap);
+    if (old != trap)
+        previous = old;
+}
+
+void prepareApp()
+{
+    // The program runs under Fusion; tests measure and draw with the same style.
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+}
+
+QString homeDir() { return runDir->path() + "/home"; }
+QString workDir() { return runDir->path() + "/work"; }
+
+QStringList takeWarnings()
+{
+    QStringList w = warnings;
+    warnings.clear();
+    return w;
+}
+
+std::unique_ptr<winMain> makeMain(bool skipLogo)
+{
+    installTrap();
+    auto w = std::make_unique<winMain>();
+    w->show();
+    if (skipLogo) {
+        // Keep the real clock from ticking into the test; run its three ticks' steps instead.
+        w->tmrClok->stop();
+        w->fMenuClok();
+        w->fMenuClok();
+        w->fMenuClok();
+    }
+    return w;
+}
+
+void key(QWidget* target, int k, Qt::KeyboardModifiers mods, const QString& text)
+{
+    QKeyEvent e(QEvent::KeyPress, k, mods, text);
+    QApplication::sendEvent(target, &e);
+}
+
+ModalAnswerer::ModalAnswerer(Kind k, const QString& a) : kind(k), arg(a)
+{
+    timer.setInterval(5);
+    QObject::connect(&timer, &QTimer::timeout, [this] { poll(); });
+    timer.start();
+}
+
+ModalAnswerer::~ModalAnswerer() { timer.stop(); }
+
+void ModalAnswerer::poll()
+{
+    QWidget* m = QApplication::activeModalWidget();
+    if (!m || !m->isVisible())
+        return;
+    timer.stop();
+    seen.seen = true;
+    seen.className = m->metaObject()->className();
+    seen.size = m->size();
+    seen.pos = m->pos();
+    for (QLabel* l : m->findChildren<QLabel*>())
+        if (!l->text().isEmpty())
+            seen.labels << l->text();
+    QList<QAbstractButton*> buttons;
+    for (QAbstractButton* b : m->findChildren<QAbstractButton*>())
+        if (b->isVisible() && !b->text().isEmpty()) {
+            seen.buttons << b->text();
+            buttons << b;
+        }
+    switch (kind) {
+    case Kind::ClickText:
+        for (QAbstractButton* b : buttons)
+            if (b->text() == arg) {
+                b->click();
+                return;
+            }
+        // Not found: close it anyway so that the test fails instead of hanging.
+        std::fprintf(stderr, "ModalAnswerer: no button \"%s\"\n", qPrintable(arg));
+        m->close();
+        break;
+    case Kind::Escape:
+        key(m->focusWidget() ? m->focusWidget() : m, Qt::Key_Escape);
+        break;
+    case Kind::TypeReturn:
+        if (QLineEdit* le = m->findChild<QLineEdit*>())
+            le->setText(arg);
+        key(m->focusWidget() ? m->focusWidget() : m, Qt::Key_Return);
+        break;
+    case Kind::Return:
+        key(m->focusWidget() ? m->focusWidget() : m, Qt::Key_Return);
+        break;
+    }
+}
+
+} // namespace zt

@@ -1,0 +1,88 @@
+#ifndef ZELTO_TEST_H
+#define ZELTO_TEST_H
+
+// Shared harness of the Qt Test executables: a private HOME and working folder per run, any Qt
+// warning fails the test that caused it, a fresh main window per test function, and a helper that
+// answers modal dialogs so that no test can hang on one.
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QStringList>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "Zelto_winMain.h"
+
+namespace zt {
+
+// Folders of this run (made before the application object).
+QString homeDir();
+QString workDir();
+
+// Puts the warning trap in front of Qt Test's message handler (makeMain does it too).
+void installTrap();
+
+// Messages of type warning or worse since the last call; empties the list.
+QStringList takeWarnings();
+
+// A new main window; with skipLogo the logo and the start-up ticks are passed over by calling
+// their steps, so the window is in the state it has after the third clock tick.
+std::unique_ptr<winMain> makeMain(bool skipLogo = true);
+
+// Sends a key press the way a keyboard does: to the widget that has the focus in the real program.
+void key(QWidget* target, int k, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = QString());
+
+// What a modal widget showed when it was answered.
+struct ModalSeen {
+    bool seen = false;
+    QString className;
+    QStringList labels;   // texts of its labels, in child order
+    QStringList buttons;  // texts of its push buttons, in child order
+    QSize size;
+    QPoint pos;
+};
+
+// Answers the next modal widget that appears: polls QApplication::activeModalWidget() and, once one
+// is there, records what it shows and runs the answer. Give it before the call that opens the modal.
+class ModalAnswerer {
+public:
+    enum class Kind { ClickText, Escape, TypeReturn, Return };
+    ModalAnswerer(Kind kind, const QString& arg = QString());
+    ~ModalAnswerer();
+    ModalSeen seen;
+private:
+    void poll();
+    Kind kind;
+    QString arg;
+    QTimer timer;
+};
+
+} // namespace zt
+
+// Test main: prepares the folders, installs the warning trap, runs the test object.
+#define ZELTO_TEST_MAIN(TestObject)                                  \
+    int main(int argc, char** argv)                                  \
+    {                                                                \
+        zt::prepareRun();                                            \
+        QApplication app(argc, argv);                                \
+        zt::prepareApp();                                            \
+        TestObject tc;                                               \
+        return QTest::qExec(&tc, argc, argv);                        \
+    }
+
+namespace zt {
+void prepareRun();
+void prepareApp();
+}
+
+// Fails the current test when any Qt warning was printed since the last check.
+#define ZT_NO_WARNINGS()                                             \
+    do {                                                             \
+        const QStringList w_ = zt::takeWarnings();                   \
+        QVERIFY2(w_.isEmpty(), qPrintable(w_.join('\n')));           \
+    } while (0)
+
+#endif

@@ -1,0 +1,195 @@
+// The language table: the built-in file, the fixed-position format, lookups, switching and the
+// message when a table cannot be read.
+
+#include <QFile>
+#include <QLabel>
+
+#include "zelto_test.h"
+
+namespace {
+
+void writeLang(const QByteArray& bytes)
+{
+    QFile f(zt::workDir() + "/Zelto_Lang.txt");
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+QByteArray entry(const QByteArray& key, const QByteArray& text)
+{
+    return key.leftJustified(20, ' ') + text + "\n";
+}
+
+} // namespace
+
+class TestLanguage : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup()
+    {
+        QFile::remove(zt::workDir() + "/Zelto_Lang.txt");
+        ZT_NO_WARNINGS();
+    }
+
+    void builtInTable()
+    {
+        QFile f(":/Help/Zelto_Lang_En.txt");
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = f.readAll().split('\n');
+        QCOMPARE(lines.first(), QByteArray("[English]"));
+        int entries = 0;
+        for (int i = 1; i < lines.size(); ++i) {
+            if (lines[i].isEmpty())
+                continue;
+            ++entries;
+            // Every key is padded so that its text starts at position 20.
+            const QString line = QString::fromUtf8(lines[i]);
+            QVERIFY2(line.size() > 20 && line[19] == ' ' && line[20] != ' ', qPrintable(line));
+            QVERIFY2(line.left(19).trimmed().indexOf(' ') < 0, qPrintable(line));
+        }
+        QCOMPARE(entries, 185);
+
+        auto w = zt::makeMain();
+        QCOMPARE(w->gLangCode.size(), 185);
+        QCOMPARE(w->gLangText.size(), 185);
+        QCOMPARE(w->gLangCode.first(), QString("barFileReading"));
+        QCOMPARE(w->gLangCode.last(), QString("widInfoRows"));
+        QCOMPARE(w->fL("butProjDece"), QString("Decrease timer speed by 1%  [-] or [M]"));
+        QCOMPARE(w->fL("FileProbWideMess"), QString("Line (%1) is too wide!|Continue anyway..."));
+        QCOMPARE(w->fL("labGridFind"), QString("F3 → next"));
+        QCOMPARE(w->fL("FileProbCritMess"), QString("Problem encountered, see 'File info'."));
+        QCOMPARE(w->fL("butProjJump"), QString("Jump forward [→]"));
+        // Missing keys show as themselves; keys are case-sensitive.
+        QCOMPARE(w->fL("noSuchKey"), QString("noSuchKey"));
+        QCOMPARE(w->fL("butokok"), QString("butokok"));
+    }
+
+    void fileFormat_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("codes");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QString>("name");
+        const QByteArray head = "[Deutsch]\n";
+        QTest::newRow("plain") << head + entry("butOkOk", "Gut") + entry("butNoNo", "Nein")
+                               << QStringList{"butOkOk", "butNoNo"} << QStringList{"Gut", "Nein"} << "Deutsch";
+        QTest::newRow("CR LF and blank lines") << QByteArray("[Deutsch]\r\n\r\nbutOkOk             Gut\r\n   \r\n")
+                                               << QStringList{"butOkOk"} << QStringList{"Gut"} << "Deutsch";
+        // One blank between key and text: the fixed positions give a long key and no text.
+        QTest::newRow("one blank") << head + "butOkOk OK\n" << QStringList{"butOkOk OK"} << QStringList{""}
+                                   << "Deutsch";
+        QTest::newRow("short line") << head + "abc\n" << QStringList{"abc"} << QStringList{""} << "Deutsch";
+        // The 20th character belongs to neither key nor text.
+        QTest::newRow("no gap") << head + "abcdefghijklmnopqrsTUVWXYZ\n" << QStringList{"abcdefghijklmnopqrs"}
+                                << QStringList{"UVWXYZ"} << "Deutsch";
+        QTest::newRow("long text") << head + entry("k", QByteArray(99, 'a') + "bcdef")
+                                   << QStringList{"k"} << QStringList{QString(99, 'a')} << "Deutsch";
+        QTest::newRow("line of 200") << head + QByteArray(200, 'z') + "\n" << QStringList{QString(19, 'z')}
+                                     << QStringList{QString(99, 'z')} << "Deutsch";
+        QTest::newRow("leading blanks trimmed") << head + "   " + entry("butOkOk", "Gut")
+                                                << QStringList{"butOkOk"} << QStringList{"Gut"} << "Deutsch";
+        QTest::newRow("header only") << QByteArray("[Deutsch]") << QStringList{} << QStringList{} << "Deutsch";
+        QTest::newRow("no header") << entry("butOkOk", "Gut") + entry("butNoNo", "Nein")
+                                   << QStringList{"butNoNo"} << QStringList{"Nein"} << "utOkO";
+        QTest::newRow("empty") << QByteArray() << QStringList{} << QStringList{} << "";
+        QTest::newRow("long header name") << QByteArray("[Sehr lange Sprachbezeichnung]\n") + entry("a", "b")
+                                          << QStringList{"a"} << QStringList{"b"} << "Sehr lange Sprach";
+    }
+
+    void fileFormat()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, codes);
+        QFETCH(QStringList, texts);
+        QFETCH(QString, name);
+        auto w = zt::makeMain();
+        writeLang(file);
+        w->gLang = 1;
+        w->fLangFileRead();
+        QCOMPARE(w->gLangCode, codes);
+        QCOMPARE(w->gLangText, texts);
+        QCOMPARE(w->gLangName, name);
+    }
+
+    void lookupsInATable()
+    {
+        auto w = zt::makeMain();
+        writeLang("[Deutsch]\n" + entry("butOkOk", "Gut") + entry("butOkOk", "Zweiter") + entry("labClok", "Uhrzeit"));
+        w->gLang = 1;
+        w->fLangFileRead();
+        // The first of two equal keys counts.
+        QCOMPARE(w->fL("butOkOk"), QString("Gut"));
+        QCOMPARE(w->fL("butNoNo"), QString("butNoNo"));
+    }
+
+    void bytesThatAreNotUtf8()
+    {
+        auto w = zt::makeMain();
+        writeLang(QByteArray("[Fran\xe7" "ais]\n") + entry("butOkOk", "D\xe9j\xe0") + entry("b\xff\xfe", "x"));
+        w->gLang = 1;
+        w->fLangFileRead();
+        QCOMPARE(w->gLangCode.size(), 2);
+        QCOMPARE(w->gLangCode.first(), QString("butOkOk"));
+        QVERIFY(w->gLangText.first().startsWith("D"));
+        QCOMPARE(w->gLangText.first().size(), 4);
+    }
+
+    void missingKeyGivesKeyOnMessageButton()
+    {
+        auto w = zt::makeMain();
+        writeLang("[Deutsch]\n" + entry("FileProbWarnMess", "Datei nicht lesbar:"));
+        w->gLang = 1;
+        w->fLangFileRead();
+        QFile::remove(zt::workDir() + "/Zelto_Lang.txt");
+        zt::ModalAnswerer answer(zt::ModalAnswerer::Kind::Return);
+        w->fLangFileRead();
+        QVERIFY(answer.seen.seen);
+        QCOMPARE(answer.seen.buttons, QStringList{"butOkOk"});
+        QVERIFY(answer.seen.labels.join("\n").startsWith("Datei nicht lesbar:"));
+    }
+
+    void unreadableFileKeepsTheTable()
+    {
+        auto w = zt::makeMain();
+        const QStringList before = w->gLangText;
+        w->gLang = 1;
+        zt::ModalAnswerer answer(zt::ModalAnswerer::Kind::ClickText, "OK");
+        w->fLAll();
+        QVERIFY(answer.seen.seen);
+        const QString shown = answer.seen.labels.join("\n");
+        QVERIFY2(shown.startsWith("Can't read file:\n./Zelto_Lang.txt\n"), qPrintable(shown));
+        QFile missing("./Zelto_Lang.txt");
+        QVERIFY(!missing.open(QIODevice::ReadOnly));
+        QVERIFY2(shown.endsWith(missing.errorString()), qPrintable(shown));
+        QCOMPARE(w->gLangText, before);
+        QCOMPARE(w->butExit->text(), QString("Quit [Ctrl+Q]"));
+    }
+
+    void switchingRelabelsAndBack()
+    {
+        auto w = zt::makeMain();
+        writeLang("[Deutsch]\n" + entry("butExit", "Beenden [Strg+Q]") + entry("labClok", "Uhrzeit")
+                  + entry("texPuls", "Tempo") + entry("butProjDown", "Weiter"));
+        w->gLang = 1;
+        w->fLAll();
+        QCOMPARE(w->butExit->text(), QString("Beenden [Strg+Q]"));
+        QCOMPARE(w->butProjDown->text(), QString("Weiter"));
+        QCOMPARE(w->labClok->toolTip(), QString("Uhrzeit"));
+        QCOMPARE(w->texPuls->text(), QString("Tempo"));
+        // A key the file lacks shows as the key itself.
+        QCOMPARE(w->butHelp->text(), QString("butHelp"));
+        QCOMPARE(w->gLangName, QString("Deutsch"));
+
+        w->gLang = 0;
+        w->fLAll();
+        QCOMPARE(w->butExit->text(), QString("Quit [Ctrl+Q]"));
+        QCOMPARE(w->butHelp->text(), QString("Help [F1]"));
+        QCOMPARE(w->labClok->toolTip(), QString("Current time"));
+        QCOMPARE(w->texPuls->text(), QString("Speed"));
+        // The other language keeps its name.
+        QCOMPARE(w->gLangName, QString("Deutsch"));
+    }
+};
+
+ZELTO_TEST_MAIN(TestLanguage)
+#include "tst_language.moc"
