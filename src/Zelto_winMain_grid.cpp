@@ -8,9 +8,10 @@ void winMain::fGridInitRows() {}
 QString winMain::fGridCell(int, int) const { return QString(); }
 QString winMain::fGridTextClean(QString sText)
 {
+    sText = sText.trimmed();
     for (const char* tag : {"<b>", "</b>", "<i>", "</i>", "<u>", "</u>"})
         sText.remove(QLatin1String(tag));
-    return sText.trimmed();
+    return sText;
 }
 void winMain::fGridEditButt() {}
 void winMain::fGridUndo() {}
