@@ -86,6 +86,8 @@ void winMain::fWindCrea()
         winWind->setCursor(QCursor(cur, cur.width() / 2, cur.height() / 2));
     winWind->setFocusPolicy(Qt::StrongFocus);
     winFram->setCentralWidget(winWind);
+    // The frame is already on screen, so a child added now must be shown by hand.
+    winWind->show();
     winWind->setFocus();
 
     fTestCard(true);

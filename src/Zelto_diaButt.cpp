@@ -1,0 +1,174 @@
+#include "Zelto_diaButt.h"
+
+#include "Zelto_diaSkin.h"
+
+#include <QCoreApplication>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QSize>
+#include <QToolTip>
+
+namespace {
+
+// The button shows only its icon; its text is the tooltip.
+bool fButtTool(QAbstractButton* b, QEvent* e)
+{
+    if (e->type() != QEvent::ToolTip)
+        return false;
+    QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), b->text(), b);
+    return true;
+}
+
+// Space must never click a focused button during a show: it steps the focus like an arrow key.
+// Escape and Return are swallowed so that they neither click nor reach the main window.
+// Returns false for the keys left to the standard button handling.
+bool fButtKeys(QAbstractButton* b, QKeyEvent* e)
+{
+    const int k = e->key();
+    const Qt::KeyboardModifiers m = e->modifiers();
+    if (k == Qt::Key_Space && (m == Qt::NoModifier || m == Qt::ShiftModifier)) {
+        QKeyEvent a(QEvent::KeyPress, m == Qt::NoModifier ? Qt::Key_Down : Qt::Key_Up, Qt::NoModifier,
+                    QString(), false, 1);
+        QCoreApplication::sendEvent(b, &a);
+        return true;
+    }
+    return k == Qt::Key_Escape || k == Qt::Key_Return || k == Qt::Key_Enter;
+}
+
+// What a spin box keeps for itself: enough to type a whole number. Keypad keys are show commands.
+bool fSpinKeep(const QKeyEvent* e)
+{
+    if (e->modifiers() & Qt::KeypadModifier)
+        return false;
+    const int k = e->key();
+    return (k >= Qt::Key_0 && k <= Qt::Key_9) || k == Qt::Key_Minus || k == Qt::Key_Delete
+        || k == Qt::Key_Backspace || k == Qt::Key_Left || k == Qt::Key_Right;
+}
+
+struct objButtSize {
+    QChar cCode;
+    int iW;
+    int iH;
+};
+
+const objButtSize tButtSize[] = {
+    {'L', 35, 35},
+    {'R', 65, 35},
+    {'M', 28, 28},
+    {'S', 17, 17},
+};
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+butToolC::butToolC(QWidget* pPare, QPixmap pIcon, QString pText, bool pAuto) : QToolButton(pPare)
+{
+    QSize s(28, 28); // an unknown code gets the common "M" size
+    const QChar c = pText.isEmpty() ? QChar() : pText.at(0);
+    for (const objButtSize& t : tButtSize)
+        if (t.cCode == c)
+            s = QSize(t.iW, t.iH);
+
+    setIcon(QIcon(pIcon));
+    setText(pText.mid(1));
+    setStyleSheet("border:none;");
+    setContentsMargins(0, 0, 0, 0);
+    resize(s);
+    setIconSize(QSize(s.width() - 3, s.height() - 3));
+    setAutoRepeat(pAuto);
+    setAutoRepeatDelay(200);
+    setAutoRepeatInterval(50);
+    show();
+}
+
+bool butToolC::event(QEvent* e)
+{
+    if (fButtTool(this, e))
+        return true;
+    return QWidget::event(e);
+}
+
+void butToolC::keyPressEvent(QKeyEvent* e)
+{
+    if (!fButtKeys(this, e))
+        QAbstractButton::keyPressEvent(e);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+butToolX::butToolX(QWidget* wParent) : QToolButton(wParent)
+{
+    resize(17, 17);
+    setStyleSheet("border:none;");
+    setContentsMargins(0, 0, 0, 0);
+    setIconSize(QSize(16, 16));
+    // Holding an arrow keeps moving.
+    setAutoRepeat(true);
+    setAutoRepeatDelay(200);
+    setAutoRepeatInterval(50);
+    show();
+}
+
+bool butToolX::event(QEvent* e)
+{
+    if (fButtTool(this, e))
+        return true;
+    return QWidget::event(e);
+}
+
+void butToolX::keyPressEvent(QKeyEvent* e)
+{
+    if (!fButtKeys(this, e))
+        QAbstractButton::keyPressEvent(e);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+butSpin::butSpin(QWidget* wParent, int iX, int iY, int iMin, int iMax, int iStep, int iValu)
+    : QSpinBox(wParent)
+{
+    parWin = wParent;
+    setStyleSheet("background-color:#ffffff;color:#000000;border:1px solid #777777;");
+    move(iX, iY);
+    setFocusPolicy(Qt::StrongFocus);
+    setRange(iMin, iMax);
+    setSingleStep(iStep);
+    setValue(iValu);
+    show();
+}
+
+void butSpin::keyPressEvent(QKeyEvent* e)
+{
+    if (!fSpinKeep(e)) {
+        fKeyForward(parWin, e);
+        return;
+    }
+    QAbstractSpinBox::keyPressEvent(e);
+    e->accept();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+butDspi::butDspi(QWidget* wParent, int iX, int iY, double dMin, double dMax, double dStep, double dValu,
+                 int iDeci)
+    : QDoubleSpinBox(wParent)
+{
+    parWin = wParent;
+    setStyleSheet("background-color:#ffffff;color:#000000;border:1px solid #777777;");
+    move(iX, iY);
+    setDecimals(iDeci);
+    setRange(dMin, dMax);
+    setSingleStep(dStep);
+    setValue(dValu);
+    show();
+}
+
+void butDspi::keyPressEvent(QKeyEvent* e)
+{
+    if (!fSpinKeep(e)) {
+        fKeyForward(parWin, e);
+        return;
+    }
+    QAbstractSpinBox::keyPressEvent(e);
+}

@@ -1,0 +1,1 @@
+#include "Zelto_diaGrid.h"
