@@ -478,7 +478,7 @@ void winMain::keyPressEvent(QKeyEvent* e)
         case Qt::Key_Minus: fAutoDece(); return;
         case Qt::Key_Slash:
             if (gGridShow)
-                fGridMarkRows(gRows);
+                fGridMarkRows(griText->currentRow());
             return;
         default: break;
         }
@@ -493,6 +493,30 @@ void winMain::keyPressEvent(QKeyEvent* e)
 
 void winMain::fWindExitDial() {}
 void winMain::fClearGrid() {}
+
+void winMain::fClearAll(bool)
+{
+    if (gAuto && gPlay)
+        fAutoPaus();
+    fWindLogoHide();
+    fWindBack();
+    fRowsFramPosi();
+    fRowsShow(1);
+    fRowsClear();
+    fSettClos();
+    diaGrid->fRePosi();
+    fGridEditEnab();
+    // The file info, help, font and colour windows close here once they exist.
+    gPlay = false;
+    gInit = false;
+    gJump = 0;
+    gAcce = 0;
+    labTime->setText("00:00:00");
+    labPuls->setText("");
+    labJump->setText("");
+    if (gGridShow)
+        griText->setCurrentCell(0, 1);
+}
 
 // ---------------------------------------------------------------- test card (not built yet)
 

@@ -19,10 +19,12 @@
 #include <QWidget>
 
 #include "Zelto_diaButt.h"
+#include "Zelto_diaGrid.h"
 #include "Zelto_diaSkin.h"
 #include "Zelto_fadShow.h"
 
 class QLabel;
+class QProgressBar;
 class QPushButton;
 class QKeyEvent;
 
@@ -234,6 +236,34 @@ public:
     // The display is visible (1) or hidden (0).
     int sShow = 1;
 
+    // grid
+    diaGridSkin* diaGrid = nullptr;
+    diaGridC* griText = nullptr;
+    QPushButton* butTestGrid = nullptr;
+    butToolC* butGridInfo = nullptr;
+    butToolC* butGridSave = nullptr;
+    butToolC* butGridEdit = nullptr;
+    butToolC* butGridUndo = nullptr;
+    butToolC* butGridGoto = nullptr;
+    butToolC* butGridFind = nullptr;
+    butToolC* butGridClea = nullptr;
+    butToolC* butGridLink = nullptr;
+    int gGridRowsHeig = 18;
+    int gGridModi = 0;
+    int gGridMark = 0;
+
+    // title files
+    // The file picker deletes itself when it closes.
+    QPointer<diaFileSkin> diaFile;
+    // The file that the grid shows, so that a file that cannot be read leaves it in force.
+    QString gFileShow;
+    bool gSrtxShow = false;
+    QProgressBar* barFile = nullptr;
+    // Style tags left open by the previous line, carried into the next one.
+    bool bB = false;
+    bool bI = false;
+    bool bU = false;
+
     // ---- timers and times
     QTimer* tmrClok = nullptr;
     QTimer* tmrAuto = nullptr;
@@ -296,15 +326,47 @@ public:
     void fTestCard(bool bCrea);
     void fTestShow();
 
-    // ---- grid (not built yet)
+    // ---- grid
     void fGridCrea();
+    void fGridZero();
+    void fGridItemSetx(QString sText, int iR, int iC);
     void fGridInit();
+    void fGridInitCols();
     void fGridInitRows();
+    void fGridTitle();
+    void fGridShow(bool bShow);
+    void fGridRows(int pR);
+    void fGridNext();
+    void fGridFocus();
+    void fGridSaveIcon();
+    void fGridModi();
+    void fGridEditEnab();
     QString fGridCell(int iRow, int iCol) const;
     static QString fGridTextClean(QString sText);
 
+    // ---- title files
+    void fFileConf();
+    void fFileRead();
+    int fFileSize(QString sFile);
+    void fFileEncoding(QString sFile);
+    QString fFileLineForm(QString sLine);
+    bool fFileTextMaxi(int iGrid, int iLeng, int iChar, int iRows, int iLine, int iC);
+    void fFileReadSrtx();
+    void fFileDone();
+    void fFileFail(const QFile& file);
+
+    // ---- playback
+    void fManuInit();
+    void fAutoInit();
+    void fAutoTimeInit();
+    void fAutoPaus();
+
+    // ---- reset
+    void fClearAll(bool bAsk);
+
     // ---- settings (not built yet)
     void fSettCrea();
+    void fSettEnab();
     void fSettAdapt();
     void fSettClos();
     void fConfRead();
@@ -326,6 +388,14 @@ public slots:
     void fRowsStatMove();
     void fLAll();
     void fTestTogg();
+    void fGridChan(int iR, int iC, int, int);
+    void fGridClic(int iR, int iC);
+    void fGridLink();
+    void fGridSave();
+    void fGridGoto();
+    void fGridFind();
+    void fFileDialCanc();
+    void fFileDialRepo(QString sRepo);
 
     // Actions reached from keys and the control bar; those of subsystems not built yet do nothing.
     void fWindExitDial();

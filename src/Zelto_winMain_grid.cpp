@@ -1,11 +1,191 @@
 // The title grid: rows and columns, current row and flags, editing and undo, font and colours.
+// The grid is the only store of titles: column 0 the row mark, 1 and 2 the SubRip times, 3 to 6
+// the title lines; row 0 the start row and the last row the end row.
 
 #include "Zelto_winMain.h"
 
-void winMain::fGridCrea() {}
-void winMain::fGridInit() {}
-void winMain::fGridInitRows() {}
-QString winMain::fGridCell(int, int) const { return QString(); }
+#include <QApplication>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace {
+
+// Width of the row-number header, the mark column, the scroll bar and the button strip.
+constexpr int kFixedColumns = 145;
+
+} // namespace
+
+void winMain::fGridCrea()
+{
+    gGridModi = 0;
+    gGridRowsHeig = 18;
+    const int iW = objWind.widt - 2;
+    const int iH = 7 * gGridRowsHeig + 34;
+
+    diaGrid = new diaGridSkin(winWind, fraMenu, fL("Grid"), iW, iH);
+    diaGrid->fWorkLang(gLangCode, gLangText);
+    connect(diaGrid, &diaGridSkin::sMoved, this, &winMain::fRowsStat);
+
+    butTestGrid = new QPushButton("x-y", diaGrid);
+    butTestGrid->setGeometry(0, 0, 60, 30);
+    butTestGrid->setStyleSheet(gTestStyl);
+    butTestGrid->setCursor(Qt::ArrowCursor);
+    butTestGrid->hide();
+    connect(butTestGrid, &QPushButton::clicked, this, &winMain::fTestTogg);
+
+    griText = new diaGridC(diaGrid, winWind, fraMenu);
+    griText->stackUnder(diaGrid->fraSizL);
+    griText->setColumnCount(7);
+    griText->setGeometry(2, 31, iW - 81, 7 * gGridRowsHeig + 2);
+    griText->setSelectionBehavior(QAbstractItemView::SelectRows);
+    griText->setSelectionMode(QAbstractItemView::SingleSelection);
+    griText->setStyleSheet(gGriCStyl);
+    griText->fWorkLang(gLangCode, gLangText);
+    connect(griText, &QTableWidget::currentCellChanged, this, &winMain::fGridChan);
+    connect(griText, &QTableWidget::cellClicked, this, &winMain::fGridClic);
+
+    auto tool = [this, iW](const char* icon, const char* key, int dx, int y, void (winMain::*slot)()) {
+        auto* b = new butToolC(diaGrid, QPixmap(icon), "M" + fL(key), false);
+        b->move(iW - dx, y);
+        connect(b, &QToolButton::clicked, this, slot);
+        return b;
+    };
+    butGridInfo = tool(":/Imag/Zelto_info_enab.png", "butGridInfo", 69, 36, &winMain::fFileInfoDial);
+    butGridSave = tool(":/Imag/Zelto_save_disa.png", "butGridSave", 39, 36, &winMain::fGridSave);
+    butGridEdit = tool(":/Imag/Zelto_edit_enab.png", "butGridEdit", 69, 66, &winMain::fGridEditButt);
+    butGridUndo = tool(":/Imag/Zelto_undo_disa.png", "butGridUndo", 39, 66, &winMain::fGridUndo);
+    butGridGoto = tool(":/Imag/Zelto_goto_enab.png", "butGridGoto", 69, 96, &winMain::fGridGoto);
+    butGridFind = tool(":/Imag/Zelto_find_enab.png", "butGridFind", 39, 96, &winMain::fGridFind);
+    butGridClea = tool(":/Imag/Zelto_clea.png", "butGridClea", 69, 126, &winMain::fClearGrid);
+    butGridLink = tool(":/Imag/Zelto_link_none.png", "butLink", 39, 126, &winMain::fGridLink);
+}
+
+void winMain::fGridZero()
+{
+    griText->clearContents();
+    griText->setRowCount(2);
+    const QString time0 = gSrtx ? QStringLiteral("00:00:00,000") : QString();
+    const QString time9 = gSrtx ? QStringLiteral("99:99:99,999") : QString();
+    for (int c = 0; c < 7; ++c) {
+        fGridItemSetx(c == 1 || c == 2 ? time0 : QString(), 0, c);
+        fGridItemSetx(c == 1 || c == 2 ? time9 : QString(), 1, c);
+    }
+}
+
+void winMain::fGridItemSetx(QString sText, int iR, int iC)
+{
+    auto* item = new QTableWidgetItem(sText);
+    item->setFont(gGridFont);
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    griText->setItem(iR, iC, item);
+}
+
+QString winMain::fGridCell(int iRow, int iCol) const
+{
+    const QTableWidgetItem* item = griText ? griText->item(iRow, iCol) : nullptr;
+    return item ? item->text() : QString();
+}
+
+void winMain::fGridInit()
+{
+    // The undo memory is emptied here once editing exists.
+    griText->horizontalHeader()->setFixedHeight(2);
+    griText->verticalHeader()->setFixedWidth(34);
+    fGridInitCols();
+    fGridInitRows();
+}
+
+void winMain::fGridInitCols()
+{
+    int cwTot = kFixedColumns;
+    const int n = qMax(1, objRowsNumb.valu);
+    int cwMax = (objWind.widt - 2 - cwTot) / n;
+    for (int c = 0; c < 7; ++c)
+        griText->setColumnWidth(c, 0);
+    griText->setColumnWidth(0, 20);
+    griText->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
+    if (gSrtx) {
+        const int cw = QFontMetrics(gGridFont).horizontalAdvance("99:99:99,999") + 9;
+        griText->setColumnWidth(1, cw);
+        griText->setColumnWidth(2, cw);
+        griText->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Fixed);
+        griText->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Fixed);
+        cwTot += 2 * cw;
+        cwMax = (objWind.widt - 2 - cwTot) / n;
+    }
+    int* widths[4] = {&diaGrid->iWid3, &diaGrid->iWid4, &diaGrid->iWid5, &diaGrid->iWid6};
+    for (int c = 3; c <= 6; ++c) {
+        int w = gFileMaxiColu[c - 3];
+        if (w > 0)
+            w += 9;
+        if (w > cwMax)
+            w = cwMax;
+        cwTot += w;
+        *widths[c - 3] = w;
+    }
+    diaGrid->nColo = n;
+    diaGrid->fGridSizeInit(cwTot, griText->rowCount(), gConf);
+    fRowsStat();
+}
+
+void winMain::fGridInitRows()
+{
+    if (!griText)
+        return;
+    const QBrush back{QColor(gGridBack)};
+    const QBrush text{QColor(gGridColo)};
+    const QBrush gray{QColor(gColoGray)};
+    const bool shown[4] = {objRow1.show, objRow2.show, objRow3.show, objRow4.show};
+    const int rows = griText->rowCount();
+    QStringList numbers;
+    numbers.reserve(rows);
+    for (int r = 0; r < rows; ++r) {
+        griText->setRowHeight(r, gGridRowsHeig);
+        for (int c = 0; c < 7; ++c) {
+            QTableWidgetItem* item = griText->item(r, c);
+            if (!item)
+                continue;
+            item->setBackground(back);
+            item->setForeground(c >= 3 && !shown[c - 3] ? gray : text);
+        }
+        numbers << QString::number(r);
+    }
+    griText->setVerticalHeaderLabels(numbers);
+}
+
+void winMain::fGridTitle()
+{
+    QString t = QFileInfo(gFile).fileName() + QString::fromUtf8("  \u00b7  ");
+    t += QString::number(gRowsMaxi - 1) + " " + fL("diaGridTitlLine") + " (";
+    t += fL("diaGridTitlWidt") + ": " + QString::number(gFileMaxiRows[0]);
+    if (gSrtx)
+        t += QString::fromUtf8(" \u00b7 ") + fL("diaGridTitlEnd") + ": " + gSrtxStop.left(8);
+    t += ")";
+    diaGrid->labTitl->setText(t);
+}
+
+void winMain::fGridShow(bool bShow)
+{
+    const bool link = diaGrid->bLink;
+    diaGrid->bLink = false;
+    if (bShow) {
+        gGridShow = true;
+        if (gConf <= 1)
+            diaGrid->fRePosi();
+        diaGrid->show();
+    } else {
+        gGridShow = false;
+        diaGrid->hide();
+    }
+    diaGrid->bLink = link;
+}
+
 QString winMain::fGridTextClean(QString sText)
 {
     sText = sText.trimmed();
@@ -13,6 +193,131 @@ QString winMain::fGridTextClean(QString sText)
         sText.remove(QLatin1String(tag));
     return sText;
 }
+
+void winMain::fGridRows(int pR)
+{
+    const QBrush back{QColor(gGridBack)};
+    for (int c = 0; c < 7; ++c)
+        if (QTableWidgetItem* item = griText->item(gGridNext, c))
+            item->setBackground(back);
+
+    QString t1 = fGridCell(pR, 3);
+    QString t2;
+    if (gGridCols > 1) {
+        t2 = fGridCell(pR, 4);
+        if (gSecoText && t2.isEmpty()) {
+            t2 = t1;
+            t1.clear();
+        }
+        if (gSecoItal) {
+            if (!t2.contains("<i>"))
+                t2 = "<i>" + t2 + "</i>";
+            else
+                t2.remove("<i>").remove("</i>");
+        }
+    }
+    objRow1.text = t1;
+    if (gGridCols > 1)
+        objRow2.text = t2;
+    if (gGridCols > 2)
+        objRow3.text = fGridCell(pR, 5);
+    if (gGridCols > 3)
+        objRow4.text = fGridCell(pR, 6);
+    fRowsTextForm();
+}
+
+// ---------------------------------------------------------------- current row and flags
+
+void winMain::fGridChan(int iR, int iC, int, int)
+{
+    if (iR < 0)
+        return;
+    griText->setCurrentCell(iR, iC);
+    fGridRows(iR);
+}
+
+void winMain::fGridClic(int iR, int iC)
+{
+    if (iC == 0) {
+        fGridMarkRows(iR);
+        return;
+    }
+    // Clicks in timer mode restart the timer from the clicked title once the timer exists.
+}
+
+void winMain::fGridNext()
+{
+    const int r = griText->currentRow();
+    if (r >= gRowsMaxi)
+        return;
+    gGridNext = r + 1;
+    QLinearGradient g(0, 0, 0, gGridRowsHeig);
+    g.setColorAt(0, QColor(gGridSele));
+    g.setColorAt(0.5, QColor(gGridBack));
+    g.setColorAt(1, QColor(gGridBack));
+    const QBrush hint(g);
+    for (int c = 0; c < 7; ++c)
+        if (QTableWidgetItem* item = griText->item(gGridNext, c))
+            item->setBackground(hint);
+}
+
+void winMain::fGridMarkRows(int iR)
+{
+    if (iR <= 0 || iR >= gRowsMaxi)
+        return;
+    QTableWidgetItem* mark = griText->item(iR, 0);
+    if (mark && mark->text() == "E")
+        return;
+    if (!mark || mark->icon().isNull()) {
+        if (!mark) {
+            fGridItemSetx("", iR, 0);
+            mark = griText->item(iR, 0);
+        }
+        mark->setIcon(QIcon(":/Imag/Zelto_flag.png"));
+        mark->setText("I");
+    } else {
+        fGridItemSetx("", iR, 0);
+        griText->item(iR, 0)->setBackground(QBrush(QColor(gGridBack)));
+    }
+}
+
+void winMain::fGridFocus()
+{
+    if (!gGridShow)
+        return;
+    diaGrid->activateWindow();
+    griText->setFocus();
+}
+
+void winMain::fGridLink()
+{
+    diaGrid->fGridLink();
+    butGridLink->setIcon(QIcon(diaGrid->bLink ? ":/Imag/Zelto_link_none.png" : ":/Imag/Zelto_link_done.png"));
+}
+
+void winMain::fGridGoto()
+{
+    QKeyEvent e(QEvent::KeyPress, Qt::Key_G, Qt::ControlModifier);
+    QApplication::sendEvent(griText, &e);
+}
+
+void winMain::fGridFind()
+{
+    QKeyEvent e(QEvent::KeyPress, Qt::Key_F, Qt::ControlModifier);
+    QApplication::sendEvent(griText, &e);
+}
+
+// ---------------------------------------------------------------- editing (not built yet)
+
+void winMain::fGridSaveIcon()
+{
+    const bool modi = gGridModi > 0;
+    butGridSave->setIcon(QIcon(modi ? ":/Imag/Zelto_save_enab.png" : ":/Imag/Zelto_save_disa.png"));
+    butGridUndo->setIcon(QIcon(modi ? ":/Imag/Zelto_undo_enab.png" : ":/Imag/Zelto_undo_disa.png"));
+}
+
+void winMain::fGridModi() {}
+void winMain::fGridEditEnab() {}
+void winMain::fGridSave() {}
 void winMain::fGridEditButt() {}
 void winMain::fGridUndo() {}
-void winMain::fGridMarkRows(int) {}

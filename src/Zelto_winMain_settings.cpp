@@ -8,6 +8,12 @@ void winMain::fSettCrea() {}
 void winMain::fSettAdapt() {}
 void winMain::fSettClos() {}
 void winMain::fSettShow() {}
+
+void winMain::fSettEnab()
+{
+    gSett = true;
+    butSett->setIcon(QIcon(":/Imag/Zelto_sett_enab.png"));
+}
 void winMain::fConfRead() {}
 
 void winMain::fRowsStat()

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyleFactory>
@@ -72,6 +73,26 @@ std::unique_ptr<winMain> makeMain(bool skipLogo)
     return w;
 }
 
+QString writeFile(const QString& name, const QByteArray& bytes)
+{
+    const QString path = workDir() + "/" + name;
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("cannot write %s", qPrintable(path));
+    f.write(bytes);
+    return path;
+}
+
+void load(winMain* w, const QString& path) { w->fFileDialRepo(path); }
+
+QStringList rowTexts(winMain* w, int r)
+{
+    QStringList t;
+    for (int c = 0; c < 7; ++c)
+        t << w->fGridCell(r, c);
+    return t;
+}
+
 void key(QWidget* target, int k, Qt::KeyboardModifiers mods, const QString& text)
 {
     QKeyEvent e(QEvent::KeyPress, k, mods, text);
@@ -90,22 +111,27 @@ ModalAnswerer::~ModalAnswerer() { timer.stop(); }
 void ModalAnswerer::poll()
 {
     QWidget* m = QApplication::activeModalWidget();
-    if (!m || !m->isVisible())
+    // A modal that was answered may take a moment to go; do not answer it twice.
+    if (!m || !m->isVisible() || m == last)
         return;
-    timer.stop();
-    seen.seen = true;
-    seen.className = m->metaObject()->className();
-    seen.size = m->size();
-    seen.pos = m->pos();
+    last = m;
+    ModalSeen now;
+    now.seen = true;
+    now.className = m->metaObject()->className();
+    now.size = m->size();
+    now.pos = m->pos();
     for (QLabel* l : m->findChildren<QLabel*>())
         if (!l->text().isEmpty())
-            seen.labels << l->text();
+            now.labels << l->text();
     QList<QAbstractButton*> buttons;
     for (QAbstractButton* b : m->findChildren<QAbstractButton*>())
         if (b->isVisible() && !b->text().isEmpty()) {
-            seen.buttons << b->text();
+            now.buttons << b->text();
             buttons << b;
         }
+    if (all.isEmpty())
+        seen = now;
+    all << now;
     switch (kind) {
     case Kind::ClickText:
         for (QAbstractButton* b : buttons)

@@ -32,6 +32,15 @@ QStringList takeWarnings();
 // their steps, so the window is in the state it has after the third clock tick.
 std::unique_ptr<winMain> makeMain(bool skipLogo = true);
 
+// Writes a file into the working folder and returns its full path.
+QString writeFile(const QString& name, const QByteArray& bytes);
+
+// Opens a title file the way the file picker hands it over.
+void load(winMain* w, const QString& path);
+
+// The texts of grid row r, columns 0 to 6.
+QStringList rowTexts(winMain* w, int r);
+
 // Sends a key press the way a keyboard does: to the widget that has the focus in the real program.
 void key(QWidget* target, int k, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = QString());
 
@@ -45,19 +54,22 @@ struct ModalSeen {
     QPoint pos;
 };
 
-// Answers the next modal widget that appears: polls QApplication::activeModalWidget() and, once one
-// is there, records what it shows and runs the answer. Give it before the call that opens the modal.
+// Answers every modal widget that appears while it lives: polls QApplication::activeModalWidget()
+// and, for each one, records what it shows and runs the answer. Give it before the call that opens
+// the modal. `seen` is the first modal answered, `all` every one in order.
 class ModalAnswerer {
 public:
     enum class Kind { ClickText, Escape, TypeReturn, Return };
     ModalAnswerer(Kind kind, const QString& arg = QString());
     ~ModalAnswerer();
     ModalSeen seen;
+    QList<ModalSeen> all;
 private:
     void poll();
     Kind kind;
     QString arg;
     QTimer timer;
+    QPointer<QWidget> last;
 };
 
 } // namespace zt

@@ -1,0 +1,169 @@
+// The title grid as the readers leave it: rows, columns, cells, header, title, the hand-over of a
+// row to the display with the second-line options, flags from the first column.
+
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QLabel>
+
+#include "zelto_test.h"
+
+class TestGrid : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { ZT_NO_WARNINGS(); }
+
+    void builtHiddenAtStart()
+    {
+        auto w = zt::makeMain();
+        QVERIFY(!w->diaGrid->isVisible());
+        QCOMPARE(w->diaGrid->width(), 1918);
+        QCOMPARE(w->diaGrid->height(), 160);
+        QCOMPARE(w->griText->columnCount(), 7);
+        QCOMPARE(w->griText->geometry(), QRect(2, 31, 1918 - 81, 7 * 18 + 2));
+        QCOMPARE(w->griText->selectionBehavior(), QAbstractItemView::SelectRows);
+        QCOMPARE(w->griText->selectionMode(), QAbstractItemView::SingleSelection);
+        const QList<butToolC*> buttons{w->butGridInfo, w->butGridSave, w->butGridEdit, w->butGridUndo,
+                                       w->butGridGoto, w->butGridFind, w->butGridClea, w->butGridLink};
+        const QList<QPoint> at{{1918 - 69, 36}, {1918 - 39, 36}, {1918 - 69, 66}, {1918 - 39, 66},
+                               {1918 - 69, 96}, {1918 - 39, 96}, {1918 - 69, 126}, {1918 - 39, 126}};
+        for (int i = 0; i < buttons.size(); ++i) {
+            QCOMPARE(buttons[i]->pos(), at[i]);
+            QCOMPARE(buttons[i]->size(), QSize(28, 28));
+        }
+        QCOMPARE(w->butGridEdit->text(), QString("Edit text / timecode [Ctrl+E]"));
+        QCOMPARE(w->butGridLink->text(), QString("(Un)bind menu bar and grid"));
+    }
+
+    void threeLineFile()
+    {
+        auto w = zt::makeMain();
+        zt::load(w.get(), zt::writeFile("three.txt", "one\ntwo\nthree\n"));
+        QCOMPARE(w->griText->rowCount(), 5);
+        QCOMPARE(w->gRowsMaxi, 4);
+        QCOMPARE(w->fGridCell(2, 3), QString("two"));
+        QCOMPARE(w->griText->columnWidth(0), 20);
+        QCOMPARE(w->griText->columnWidth(1), 0);
+        QCOMPARE(w->griText->columnWidth(2), 0);
+        QCOMPARE(w->griText->columnWidth(3), QFontMetrics(w->gGridFont).horizontalAdvance("three") + 9);
+        QCOMPARE(w->griText->columnWidth(4), 0);
+        QCOMPARE(w->griText->horizontalHeader()->height(), 2);
+        QCOMPARE(w->griText->verticalHeader()->width(), 34);
+        for (int r = 0; r < 5; ++r) {
+            QCOMPARE(w->griText->verticalHeaderItem(r)->text(), QString::number(r));
+            QCOMPARE(w->griText->rowHeight(r), 18);
+            QTableWidgetItem* cell = w->griText->item(r, 3);
+            QCOMPARE(cell->flags(), Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+            QCOMPARE(cell->font(), w->gGridFont);
+            QCOMPARE(cell->background().color(), QColor("#222222"));
+            QCOMPARE(cell->foreground().color(), QColor("#ffffff"));
+        }
+        // A plain-text file's title has no "last" part.
+        QCOMPARE(w->diaGrid->labTitl->text(), QString::fromUtf8("three.txt  \u00b7  3 titles (widest: 3)"));
+        QVERIFY(w->diaGrid->isVisible());
+    }
+
+    void twoLineFileAndSwitchedOffLine()
+    {
+        auto w = zt::makeMain();
+        zt::load(w.get(), zt::writeFile("two.txt", "a\\b\nsingle\n"));
+        QCOMPARE(w->gGridCols, 2);
+        QCOMPARE(w->fGridCell(2, 4), QString());
+        QVERIFY(w->griText->columnWidth(4) > 0);
+        QCOMPARE(w->griText->columnWidth(5), 0);
+        QCOMPARE(w->griText->columnWidth(6), 0);
+        w->objRow2.show = false;
+        w->fGridInitRows();
+        for (int r = 0; r <= w->gRowsMaxi; ++r) {
+            QCOMPARE(w->griText->item(r, 4)->foreground().color(), QColor("#444444"));
+            QCOMPARE(w->griText->item(r, 3)->foreground().color(), QColor("#ffffff"));
+        }
+    }
+
+    void longLineIsCapped()
+    {
+        auto w = zt::makeMain();
+        zt::ModalAnswerer answer(zt::ModalAnswerer::Kind::Escape);
+        zt::load(w.get(), zt::writeFile("long.txt", QByteArray(300, 'm') + "\\x\n"));
+        QCOMPARE(w->griText->columnWidth(3), (1920 - 2 - 145) / 2);
+    }
+
+    void secondLineOptions_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("secoText");
+        QTest::addColumn<bool>("secoItal");
+        QTest::addColumn<QString>("line1");
+        QTest::addColumn<QString>("line2");
+        QTest::newRow("off") << QByteArray("single\na\\b\n") << false << false << "single" << "";
+        QTest::newRow("one-line title to line 2") << QByteArray("single\na\\b\n") << true << false << "" << "single";
+        QTest::newRow("italic second line") << QByteArray("a\\b\n") << false << true << "a" << "<i>b</i>";
+        QTest::newRow("italic turns upright") << QByteArray("a\\<i>b</i>\n") << false << true << "a" << "b";
+        QTest::newRow("both") << QByteArray("single\na\\b\n") << true << true << "" << "<i>single</i>";
+    }
+
+    void secondLineOptions()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, secoText);
+        QFETCH(bool, secoItal);
+        QFETCH(QString, line1);
+        QFETCH(QString, line2);
+        auto w = zt::makeMain();
+        zt::load(w.get(), zt::writeFile("opts.txt", file));
+        w->gSecoText = secoText;
+        w->gSecoItal = secoItal;
+        w->fGridRows(1);
+        QCOMPARE(w->objRow1.text, line1);
+        QCOMPARE(w->objRow2.text, line2);
+    }
+
+    void linesBeyondTheFileKeepTheirText()
+    {
+        auto w = zt::makeMain();
+        zt::load(w.get(), zt::writeFile("one.txt", "x\n"));
+        w->objRow2.text = "kept";
+        w->fGridRows(1);
+        QCOMPARE(w->objRow1.text, QString("x"));
+        QCOMPARE(w->objRow2.text, QString("kept"));
+    }
+
+    void textClean_data()
+    {
+        QTest::addColumn<QString>("in");
+        QTest::addColumn<QString>("out");
+        QTest::newRow("spaces and tags") << "  an <i>italic</i> and <B>BOLD</B>  " << "an italic and <B>BOLD</B>";
+        QTest::newRow("all six") << "<b><i><u>x</u></i></b>" << "x";
+        QTest::newRow("trim comes first") << "<i> x </i>" << " x ";
+        QTest::newRow("other tags stay") << "<font>x</font>" << "<font>x</font>";
+    }
+
+    void textClean()
+    {
+        QFETCH(QString, in);
+        QFETCH(QString, out);
+        QCOMPARE(winMain::fGridTextClean(in), out);
+    }
+
+    void flagsFromTheFirstColumn()
+    {
+        auto w = zt::makeMain();
+        zt::load(w.get(), zt::writeFile("three.txt", "one\ntwo\nthree\n"));
+        w->fGridClic(2, 0);
+        QCOMPARE(w->fGridCell(2, 0), QString("I"));
+        QVERIFY(!w->griText->item(2, 0)->icon().isNull());
+        w->fGridClic(2, 0);
+        QCOMPARE(w->fGridCell(2, 0), QString());
+        QVERIFY(w->griText->item(2, 0)->icon().isNull());
+        for (int r : {0, 4}) {
+            w->fGridClic(r, 0);
+            QCOMPARE(w->fGridCell(r, 0), QString());
+        }
+        // Keypad "/" flags the current row.
+        w->griText->setCurrentCell(3, 1);
+        zt::key(w.get(), Qt::Key_Slash, Qt::KeypadModifier);
+        QCOMPARE(w->fGridCell(3, 0), QString("I"));
+    }
+};
+
+ZELTO_TEST_MAIN(TestGrid)
+#include "tst_grid.moc"

@@ -1,0 +1,202 @@
+// Stepping through a plain-text file by hand: the sequences of titles and empty displays, the
+// hints, and one show run as an operator runs it, from the file picker to the keypad.
+
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "zelto_test.h"
+
+namespace {
+
+// What the display shows: the text of line 1 ("" while blank).
+QString shown(winMain* w) { return w->objRow1.text; }
+
+void run(winMain* w, const QString& steps)
+{
+    for (QChar c : steps)
+        c == u'N' ? w->fButtNext() : w->fButtPrev();
+}
+
+// True when line 1's label shows the picture that the drawing rules give for this text.
+bool displays(winMain* w, const QString& text)
+{
+    objRows r = w->objRow1;
+    r.text = text;
+    const QImage want = winMain::fRowsTextPict(r, w->texRow1->width(), w->texRow1->height());
+    const QImage got = w->texRow1->pixmap().toImage().convertToFormat(want.format());
+    return !want.isNull() && got == want;
+}
+
+} // namespace
+
+class TestStepping : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { ZT_NO_WARNINGS(); }
+
+    void sequences_data()
+    {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("hint");
+        // Three titles: rows 1 to 3, the end row is 4. A hint of -1 means none is asserted.
+        QTest::newRow("loaded") << "" << 0 << "" << -1;
+        QTest::newRow("N") << "N" << 1 << "one" << -1;
+        QTest::newRow("NN") << "NN" << 1 << "" << 2;
+        QTest::newRow("NNN") << "NNN" << 2 << "two" << -1;
+        QTest::newRow("NNP: title 1 again") << "NNP" << 1 << "one" << -1;
+        QTest::newRow("NNNP") << "NNNP" << 2 << "" << 1;
+        QTest::newRow("NNNPP") << "NNNPP" << 1 << "one" << -1;
+        QTest::newRow("NNNPN: title 2 again") << "NNNPN" << 2 << "two" << -1;
+        QTest::newRow("NNNPPP") << "NNNPPP" << 1 << "" << 0;
+        QTest::newRow("NNNPPPP: start row") << "NNNPPPP" << 0 << "" << -1;
+        QTest::newRow("to the last") << "NNNNN" << 3 << "three" << -1;
+        QTest::newRow("blank after the last") << "NNNNNN" << 3 << "" << 4;
+        QTest::newRow("end row") << "NNNNNNN" << 4 << "" << -1;
+        QTest::newRow("past the end") << "NNNNNNNN" << 4 << "" << -1;
+        QTest::newRow("back from the end") << "NNNNNNNP" << 4 << "" << 3;
+        QTest::newRow("P at the start") << "P" << 0 << "" << -1;
+    }
+
+    void sequences()
+    {
+        QFETCH(QString, steps);
+        QFETCH(int, row);
+        QFETCH(QString, text);
+        QFETCH(int, hint);
+        auto w = zt::makeMain();
+        zt::load(w.get(), zt::writeFile("three.txt", "one\ntwo\nthree\n"));
+        run(w.get(), steps);
+        QCOMPARE(w->griText->currentRow(), row);
+        QCOMPARE(shown(w.get()), text);
+        QVERIFY(displays(w.get(), text));
+        if (hint >= 0) {
+            QCOMPARE(w->gGridNext, hint);
+            const QBrush b = w->griText->item(hint, 3)->background();
+            QVERIFY(b.gradient());
+        }
+    }
+
+    void oneTitle()
+    {
+        auto w = zt::makeMain();
+        zt::load(w.get(), zt::writeFile("one.txt", "only\n"));
+        w->fButtPrev();
+        QCOMPARE(w->griText->currentRow(), 0);
+        w->fButtNext();
+        QCOMPARE(shown(w.get()), QString("only"));
+        w->fButtNext();
+        QCOMPARE(shown(w.get()), QString());
+        QCOMPARE(w->gGridNext, 2);
+        w->fButtNext();
+        QCOMPARE(w->griText->currentRow(), 2);
+        // From here Next alternates between nothing and blanking; the end row has no hint.
+        for (int i = 0; i < 4; ++i) {
+            w->fButtNext();
+            QCOMPARE(w->griText->currentRow(), 2);
+            QCOMPARE(shown(w.get()), QString());
+        }
+    }
+
+    void hintGoesWhenTheRowIsShown()
+    {
+        auto w = zt::makeMain();
+        zt::load(w.get(), zt::writeFile("three.txt", "one\ntwo\nthree\n"));
+        run(w.get(), "NN");
+        QVERIFY(w->griText->item(2, 0)->background().gradient());
+        w->fButtNext();
+        for (int c = 0; c < 7; ++c)
+            QCOMPARE(w->griText->item(2, c)->background().color(), QColor(w->gGridBack));
+    }
+
+    void nothingWithoutAFile()
+    {
+        auto w = zt::makeMain();
+        w->fButtNext();
+        w->fButtPrev();
+        zt::key(w.get(), Qt::Key_Down);
+        zt::key(w.get(), Qt::Key_Space);
+        QCOMPARE(shown(w.get()), QString());
+        QVERIFY(!w->gShow);
+    }
+
+    void mouseChoiceKeepsTheStepState()
+    {
+        auto w = zt::makeMain();
+        zt::load(w.get(), zt::writeFile("three.txt", "one\ntwo\nthree\n"));
+        w->fButtNext();
+        // A row chosen with the mouse is shown at once; the next step goes on from it.
+        w->griText->setCurrentCell(3, 3);
+        QCOMPARE(shown(w.get()), QString("three"));
+        w->fButtNext();
+        QCOMPARE(shown(w.get()), QString());
+        QCOMPARE(w->gGridNext, 4);
+    }
+
+    // An operator opens a file through the picker and runs the show from the keyboard and keypad.
+    void operatorRunsAShow()
+    {
+        auto w = zt::makeMain();
+        const QString path = zt::writeFile("show.txt", "First title\\second line\nSecond title\n<i>Third</i>\n");
+        zt::key(w->winWind, Qt::Key_O, Qt::ControlModifier);
+        QVERIFY(w->gFileDial);
+        QVERIFY(w->diaFile);
+        QFileDialog* dialog = w->diaFile->findChild<QFileDialog*>();
+        QVERIFY(dialog);
+        dialog->setDirectory(zt::workDir());
+        dialog->selectFile(path);
+        QDialogButtonBox* box = dialog->findChild<QDialogButtonBox*>();
+        QVERIFY(box);
+        QPushButton* open = box->button(QDialogButtonBox::Open);
+        if (!open)
+            open = box->button(QDialogButtonBox::Ok);
+        QVERIFY(open);
+        QTRY_VERIFY(open->isEnabled());
+        open->click();
+        QTRY_VERIFY(w->gGridShow);
+        QVERIFY(!w->gFileDial);
+        QCOMPARE(w->gFile, path);
+        QVERIFY(w->diaGrid->isVisible());
+        QCOMPARE(w->griText->currentRow(), 0);
+        QVERIFY(w->butProjDown->isVisible());
+
+        // Keys reach the show from wherever the focus is: here the grid, as after a step.
+        QWidget* focus = w->griText;
+        zt::key(focus, Qt::Key_Down);
+        QCOMPARE(shown(w.get()), QString("First title"));
+        QCOMPARE(w->objRow2.text, QString("second line"));
+        QVERIFY(displays(w.get(), "First title"));
+        zt::key(focus, Qt::Key_Space);
+        QCOMPARE(shown(w.get()), QString());
+        QVERIFY(displays(w.get(), ""));
+        zt::key(focus, Qt::Key_2, Qt::KeypadModifier);
+        QCOMPARE(shown(w.get()), QString("Second title"));
+        QVERIFY(displays(w.get(), "Second title"));
+        zt::key(focus, Qt::Key_Up);
+        QCOMPARE(shown(w.get()), QString());
+        zt::key(focus, Qt::Key_8, Qt::KeypadModifier);
+        QCOMPARE(shown(w.get()), QString("First title"));
+        // Keypad with Num Lock off sends navigation keys: Down, then Insert (keypad 0).
+        zt::key(focus, Qt::Key_Down, Qt::KeypadModifier);
+        QCOMPARE(shown(w.get()), QString());
+        zt::key(focus, Qt::Key_Insert, Qt::KeypadModifier);
+        QCOMPARE(shown(w.get()), QString("Second title"));
+        zt::key(w->fraMenu, Qt::Key_Space);
+        zt::key(w->fraRows, Qt::Key_Down);
+        QCOMPARE(shown(w.get()), QString("<i>Third</i>"));
+        QVERIFY(displays(w.get(), "<i>Third</i>"));
+        QCOMPARE(w->griText->currentRow(), 3);
+        // The bar's own buttons step too.
+        w->butProjUpup->click();
+        QCOMPARE(shown(w.get()), QString());
+        w->butProjUpup->click();
+        QCOMPARE(shown(w.get()), QString("Second title"));
+    }
+};
+
+ZELTO_TEST_MAIN(TestStepping)
+#include "tst_stepping.moc"

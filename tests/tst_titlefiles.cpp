@@ -1,0 +1,269 @@
+// Reading plain-text title files: splitting, line cleaning and tag balancing, encodings, the
+// widest-lines table, too-wide lines, failures and files nobody on the project wrote.
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFontMetrics>
+#include <QRandomGenerator>
+
+#include "zelto_test.h"
+
+namespace {
+
+// The four line columns of every title row.
+QList<QStringList> titles(winMain* w)
+{
+    QList<QStringList> out;
+    for (int r = 1; r < w->gRowsMaxi; ++r)
+        out << zt::rowTexts(w, r).mid(3);
+    return out;
+}
+
+QStringList L(std::initializer_list<const char*> l)
+{
+    QStringList s;
+    for (const char* c : l)
+        s << QString::fromUtf8(c);
+    while (s.size() < 4)
+        s << QString();
+    return s;
+}
+
+} // namespace
+
+class TestTitleFiles : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { ZT_NO_WARNINGS(); }
+
+    void reading_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QList<QStringList>>("expected");
+        QTest::addColumn<int>("cols");
+        QTest::newRow("empty file") << QByteArray() << QList<QStringList>{} << 0;
+        QTest::newRow("one empty line") << QByteArray("\n") << QList<QStringList>{L({})} << 1;
+        QTest::newRow("five parts") << QByteArray("a\\b\\c\\d\\e\n") << QList<QStringList>{L({"a", "b", "c", "d"})}
+                                    << 4;
+        QTest::newRow("empty first part") << QByteArray("\\b") << QList<QStringList>{L({"", "b"})} << 2;
+        QTest::newRow("empty last part") << QByteArray("a\\") << QList<QStringList>{L({"a", ""})} << 2;
+        QTest::newRow("line ends") << QByteArray("a\r\nb\rc\nd") << QList<QStringList>{L({"a"}), L({"b"}), L({"c"}), L({"d"})}
+                                   << 1;
+        QTest::newRow("italic across titles") << QByteArray("<i>one\ntwo\nthree</i>\n")
+                                              << QList<QStringList>{L({"<i>one</i>"}), L({"<i>two</i>"}), L({"<i>three</i>"})}
+                                              << 1;
+        QTest::newRow("changed line carries nothing")
+            << QByteArray("<i>one\n<b>two\nthree\n")
+            << QList<QStringList>{L({"<i>one</i>"}), L({"<b>two</b>"}), L({"<i><b>three</b></i>"})} << 1;
+        QTest::newRow("open tag wraps an empty title")
+            << QByteArray("<i>one\n\nthree</i>\n")
+            << QList<QStringList>{L({"<i>one</i>"}), L({"<i></i>"}), L({"<i>three</i>"})} << 1;
+        QTest::newRow("all three open") << QByteArray("<b><i><u>x\ny\n")
+                                        << QList<QStringList>{L({"<b><i><u>x</b></i></u>"}), L({"<u><i><b>y</b></i></u>"})}
+                                        << 1;
+        QTest::newRow("tag open across lines of a title")
+            << QByteArray("<i>a\\b</i>\n") << QList<QStringList>{L({"<i>a</i>", "<i>b</i>"})} << 2;
+        QTest::newRow("cleaning pairs")
+            << QByteArray("( Hello )\na   b\na    b\n<<cue>>\na\tb\n[ x ] { y }\n  padded  \n")
+            << QList<QStringList>{L({"(Hello)"}), L({"a  b"}), L({"a  b"}), L({"<cue>"}), L({"a b"}), L({"[x] {y}"}),
+                                  L({"padded"})}
+            << 1;
+        QTest::newRow("capital tags are not balanced") << QByteArray("<I>x\ny\n")
+                                                       << QList<QStringList>{L({"<I>x"}), L({"y"})} << 1;
+        QTest::newRow("NUL bytes") << QByteArray("a\0b\nc", 5)
+                                   << QList<QStringList>{QStringList{QString("a") + QChar(0) + "b", "", "", ""}, L({"c"})}
+                                   << 1;
+    }
+
+    void reading()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QList<QStringList>, expected);
+        QFETCH(int, cols);
+        auto w = zt::makeMain();
+        zt::ModalAnswerer noMessage(zt::ModalAnswerer::Kind::Escape);
+        zt::load(w.get(), zt::writeFile("titles.txt", bytes));
+        QVERIFY2(noMessage.all.isEmpty(), qPrintable(noMessage.seen.labels.join("|")));
+        QCOMPARE(w->gRowsMaxi, int(expected.size()) + 1);
+        QCOMPARE(titles(w.get()), expected);
+        QCOMPARE(w->gGridCols, cols);
+        QCOMPARE(w->objRowsNumb.valu, qMax(1, cols));
+        // Start and end rows are empty for a plain-text file, and so are the time columns.
+        QCOMPARE(zt::rowTexts(w.get(), 0), QStringList(7, QString()));
+        QCOMPARE(zt::rowTexts(w.get(), w->gRowsMaxi), QStringList(7, QString()));
+        for (int r = 1; r < w->gRowsMaxi; ++r) {
+            QCOMPARE(w->fGridCell(r, 1), QString());
+            QCOMPARE(w->fGridCell(r, 2), QString());
+        }
+        QVERIFY(w->gWork && w->gManu && !w->gAuto && w->gGridShow);
+        QVERIFY(w->gFileErro.isEmpty());
+    }
+
+    void openTagsDoNotLeakIntoTheNextFile()
+    {
+        auto w = zt::makeMain();
+        zt::load(w.get(), zt::writeFile("a.txt", "<i>left open\n"));
+        QCOMPARE(w->fGridCell(1, 3), QString("<i>left open</i>"));
+        QVERIFY(w->bI);
+        zt::load(w.get(), zt::writeFile("b.txt", "plain\n"));
+        QCOMPARE(w->fGridCell(1, 3), QString("plain"));
+    }
+
+    void encodings_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("ansi");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("ASCII") << QByteArray("plain\n") << true << "plain";
+        QTest::newRow("UTF-8 with BOM") << QByteArray("\xEF\xBB\xBF" "caf\xC3\xA9\n") << false << "café";
+        QTest::newRow("UTF-8 BOM, ASCII text") << QByteArray("\xEF\xBB\xBF" "abc\n") << false << "abc";
+        QTest::newRow("UTF-8 Latin") << QByteArray("caf\xC3\xA9\n") << false << "café";
+        QTest::newRow("UTF-8 Cyrillic") << QByteArray("\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82\n") << false
+                                        << "Привет";
+        QTest::newRow("UTF-8 Greek") << QByteArray("\xCE\x93\xCE\xB5\xCE\xB9\xCE\xAC\n") << false << "Γειά";
+        QTest::newRow("UTF-8 Polish") << QByteArray("\xC5\x81\xC3\xB3\xC5\xBA\n") << false << "Łóź";
+        QTest::newRow("UTF-8 Hebrew") << QByteArray("\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D\n") << false << "שלום";
+        QTest::newRow("UTF-8 Japanese") << QByteArray("\xE6\x97\xA5\xE6\x9C\xAC\n") << false << "日本";
+        QTest::newRow("UTF-8 emoji") << QByteArray("\xF0\x9F\x8E\xAC\n") << false << "🎬";
+        QTest::newRow("Latin-1") << QByteArray("caf\xE9\n") << true << "café";
+        QTest::newRow("Latin-1 holding 0xC3") << QByteArray("\xC3" "a bient\xF4t\n") << true << "Ãa bientôt";
+        QTest::newRow("Latin-1 0xC3 then 0xA9 later") << QByteArray("\xC3 \xA9\n") << true << "Ã ©";
+        QTest::newRow("mostly UTF-8, one bad byte") << QByteArray("caf\xC3\xA9 \xFF\n") << true << "cafÃ© ÿ";
+        QTest::newRow("overlong form") << QByteArray("\xC0\xAF\n") << true << "À¯";
+        QTest::newRow("truncated sequence") << QByteArray("ab\xE2\x82\n") << true << "abâ\u0082";
+    }
+
+    void encodings()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, ansi);
+        QFETCH(QString, text);
+        auto w = zt::makeMain();
+        zt::load(w.get(), zt::writeFile("enc.txt", bytes));
+        QCOMPARE(w->gFileEnco, ansi);
+        QCOMPARE(w->fGridCell(1, 3), text);
+    }
+
+    void widestLines()
+    {
+        auto w = zt::makeMain();
+        // Rows 2 and 4 are equally wide: only the first one read enters the table.
+        zt::load(w.get(), zt::writeFile("wide.txt", "a\nbbbbbb\ncc\nbbbbbb\nddd\\eeeeeeeeee\n"));
+        const QFontMetrics rows(w->gRowsFont);
+        const QFontMetrics grid(w->gGridFont);
+        const QList<int> order{5, 2, 5, 3, 1};
+        const QList<int> cols{4, 3, 3, 3, 3};
+        const QStringList texts{"eeeeeeeeee", "bbbbbb", "ddd", "cc", "a"};
+        for (int i = 0; i < texts.size(); ++i) {
+            QCOMPARE(w->gFileMaxiRows[i], order[i]);
+            QCOMPARE(w->gFileMaxiLine[i], order[i]);
+            QCOMPARE(w->gFileMaxiColo[i], cols[i]);
+            QCOMPARE(w->gFileMaxiChar[i], int(texts[i].size()));
+            QCOMPARE(w->gFileMaxiLeng[i], int(rows.horizontalAdvance(texts[i]) / 1.1));
+            QCOMPARE(w->gFileMaxiGrid[i], grid.horizontalAdvance(texts[i]));
+        }
+        for (int i = texts.size(); i < 9; ++i)
+            QCOMPARE(w->gFileMaxiLeng[i], 0);
+        // Per column, the widest stored text in the grid font (tags included).
+        QCOMPARE(w->gFileMaxiColu[0], grid.horizontalAdvance("bbbbbb"));
+        QCOMPARE(w->gFileMaxiColu[1], grid.horizontalAdvance("eeeeeeeeee"));
+        QCOMPARE(w->gFileMaxiColu[2], 0);
+    }
+
+    void tagsCountInTheGridButNotOnScreen()
+    {
+        auto w = zt::makeMain();
+        zt::load(w.get(), zt::writeFile("tags.txt", "<b>bold</b>\n"));
+        QCOMPARE(w->gFileMaxiChar[0], 4);
+        QCOMPARE(w->gFileMaxiLeng[0], int(QFontMetrics(w->gRowsFont).horizontalAdvance("bold") / 1.1));
+        QCOMPARE(w->gFileMaxiGrid[0], QFontMetrics(w->gGridFont).horizontalAdvance("<b>bold</b>"));
+    }
+
+    void tooWideLineIsLoadedAndReportedOnce()
+    {
+        auto w = zt::makeMain();
+        const QByteArray wide(400, 'W');
+        QVERIFY(QFontMetrics(w->gRowsFont).horizontalAdvance(QString(wide)) / 1.1 > 1918);
+        zt::ModalAnswerer answer(zt::ModalAnswerer::Kind::ClickText, "OK");
+        zt::load(w.get(), zt::writeFile("wide.txt", "short\n" + wide + "\nshort\n" + wide + "\n"));
+        QCOMPARE(answer.all.size(), 1);
+        QCOMPARE(answer.seen.labels.join("|"), QString("Problem encountered, see 'File info'."));
+        QCOMPARE(w->gFileErro, QString("|2 - Line is too wide|4 - Line is too wide"));
+        QCOMPARE(w->fGridCell(2, 3), QString(wide));
+        QVERIFY(!w->gWarn);
+        // Already reported by the reader: no second message, and the display still fits the screen.
+        QCOMPARE(w->fraRows->iW, 1918);
+        QCOMPARE(w->fraRows->iX, 1);
+    }
+
+    void fileThatCannotBeReadLeavesThePreviousFile()
+    {
+        auto w = zt::makeMain();
+        const QString good = zt::writeFile("good.txt", "one\ntwo\n");
+        zt::load(w.get(), good);
+        zt::ModalAnswerer answer(zt::ModalAnswerer::Kind::ClickText, "OK");
+        zt::load(w.get(), zt::workDir() + "/vanished.txt");
+        QCOMPARE(answer.all.size(), 1);
+        const QStringList lines = answer.seen.labels.join("\n").split("\n");
+        QCOMPARE(lines.value(0), QString("Can't read file:"));
+        QCOMPARE(lines.value(1), zt::workDir() + "/vanished.txt");
+        QFile missing(zt::workDir() + "/vanished.txt");
+        QVERIFY(!missing.open(QIODevice::ReadOnly));
+        QCOMPARE(lines.value(2), missing.errorString());
+        QCOMPARE(answer.seen.buttons, QStringList{"OK"});
+        // The grid still shows the first file, and the paths name it.
+        QCOMPARE(w->gFile, good);
+        QVERIFY(!w->gSrtx);
+        QCOMPARE(w->gRowsMaxi, 3);
+        QCOMPARE(w->fGridCell(1, 3), QString("one"));
+        QVERIFY(w->gGridShow);
+    }
+
+    void anyBytesLoad()
+    {
+        auto w = zt::makeMain();
+        QRandomGenerator rng(20261218);
+        for (int round = 0; round < 6; ++round) {
+            QByteArray junk(4096 * (round + 1), Qt::Uninitialized);
+            for (char& c : junk)
+                c = char(rng.bounded(256));
+            zt::ModalAnswerer answer(zt::ModalAnswerer::Kind::Escape);
+            zt::load(w.get(), zt::writeFile(QString("junk%1.txt").arg(round), junk));
+            QVERIFY(w->gGridShow);
+            QVERIFY(w->gRowsMaxi >= 1);
+        }
+        // A single line of a megabyte.
+        zt::ModalAnswerer answer(zt::ModalAnswerer::Kind::Escape);
+        zt::load(w.get(), zt::writeFile("mega.txt", QByteArray(1 << 20, 'x')));
+        QCOMPARE(w->gRowsMaxi, 2);
+        QCOMPARE(w->fGridCell(1, 3).size(), 1 << 20);
+        w->fButtNext();
+        QCOMPARE(w->objRow1.text.size(), 1 << 20);
+    }
+
+    void corpusFilesLoadAsText()
+    {
+        auto w = zt::makeMain();
+        QDirIterator it(ZELTO_CORPUS, QDir::Files, QDirIterator::Subdirectories);
+        int files = 0;
+        while (it.hasNext()) {
+            const QString path = it.next();
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QByteArray bytes = f.readAll();
+            zt::ModalAnswerer answer(zt::ModalAnswerer::Kind::Escape);
+            zt::load(w.get(), zt::writeFile("corpus.txt", bytes));
+            QVERIFY2(w->gGridShow, qPrintable(path));
+            QVERIFY2(w->gRowsMaxi >= 1, qPrintable(path));
+            w->fButtNext();
+            w->fButtNext();
+            w->fButtNext();
+            ++files;
+        }
+        QVERIFY(files >= 10);
+    }
+};
+
+ZELTO_TEST_MAIN(TestTitleFiles)
+#include "tst_titlefiles.moc"
