@@ -1,7 +1,11 @@
 #include "Zelto_diaSkin.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QCursor>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFontDialog>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QIcon>
@@ -24,6 +28,151 @@ QRect fDesk()
 QString fFami() { return QApplication::font().family(); }
 
 QPoint fGlob(const QMouseEvent* e) { return e->globalPosition().toPoint(); }
+
+// The halved drag of panels and pickers: only every second move is carried out (iM counts them,
+// one counter per class); a skipped move's distance is carried into the next one.
+void fDragHalf(QWidget* f, const QMouseEvent* e, int& iM, int& iCx, int& iCy, int iPr, int iPb)
+{
+    ++iM;
+    if (iM % 2 == 1)
+        return;
+    const QPoint g = fGlob(e);
+    const QRect r = f->frameGeometry();
+    int nFx = r.x() + (g.x() - iCx);
+    if (nFx <= 0)
+        nFx = 1;
+    if (nFx > iPr - r.width())
+        nFx = iPr - r.width();
+    int nFy = r.y() + (g.y() - iCy);
+    if (nFy <= 0)
+        nFy = 1;
+    if (nFy > iPb - r.height())
+        nFy = iPb - r.height();
+    f->move(nFx, nFy);
+    iCx = g.x();
+    iCy = g.y();
+    iM = 0;
+}
+
+// Press on a panel or picker: remember the pointer, come to the front, take the keys.
+void fDragPres(QWidget* f, const QMouseEvent* e, int& iCx, int& iCy)
+{
+    const QPoint g = fGlob(e);
+    iCx = g.x();
+    iCy = g.y();
+    f->raise();
+    f->setFocus();
+}
+
+// ---- pickers
+
+const QString sPickConf = QStringLiteral("Confirm");
+const QString sPickCanc = QStringLiteral("Cancel");
+const QString sPickButt = QStringLiteral(
+    "height:20px;width:70px;background-color:#151515;color:#ffffff;border:1px solid #0055aa;"
+    "border-radius:3px;text-align:left;padding-left:2px;");
+
+// The common part of a picker frame: placement against the bar, fixed size, style, title bar and
+// close cross (returned, for the owner class to connect).
+QToolButton* fPickFram(QFrame* f, QFrame* menu, const QString& pTitl, int iW, int iH, const QString& sStyl)
+{
+    f->setGeometry(fCalcPosX(iW), fCalcPosY(iH, menu), iW, iH);
+    f->setFixedSize(iW, iH);
+    f->setStyleSheet(sStyl);
+    f->setContentsMargins(0, 0, 0, 0);
+    f->setCursor(Qt::ArrowCursor);
+
+    auto* labTitl = new QLabel(pTitl, f);
+    labTitl->setStyleSheet(fStylTitl());
+    labTitl->setMinimumSize(iW, 30);
+    labTitl->move(0, 0);
+
+    auto* butClos = new QToolButton(f);
+    butClos->setStyleSheet(fStylClos());
+    butClos->setContentsMargins(0, 0, 0, 0);
+    butClos->setGeometry(iW - 22, 7, 16, 16);
+    butClos->setAutoRepeat(false);
+    return butClos;
+}
+
+// Grows a picker frame that is too small for its embedded dialog (the colour dialog of some Qt
+// versions needs more than the frame's own size): otherwise its Confirm and Cancel buttons would lie
+// outside the frame, out of the operator's reach. A frame that fits keeps its size.
+void fPickFit(QFrame* f, QDialog* d, QFrame* menu, QToolButton* butClos)
+{
+    d->ensurePolished();
+    const QSize need = d->sizeHint().expandedTo(d->minimumSizeHint());
+    const int iW = qMax(f->width(), need.width() + 2);
+    const int iH = qMax(f->height(), need.height() + 31);
+    if (iW == f->width() && iH == f->height())
+        return;
+    f->setFixedSize(iW, iH);
+    f->move(fCalcPosX(iW), fCalcPosY(iH, menu));
+    d->resize(iW - 2, iH - 31);
+    butClos->move(iW - 22, 7);
+    for (QLabel* l : f->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+        l->setMinimumSize(iW, 30);
+}
+
+// The embedded dialog is drawn inside the frame, without a window frame of its own.
+void fPickEmbe(QDialog* d)
+{
+    d->setWindowFlags(Qt::SubWindow);
+    d->setCursor(Qt::ArrowCursor);
+    d->move(1, 30);
+}
+
+// A button of the dialog's button box by its standard kind, else the first of its role.
+QPushButton* fPickRole(QDialog* d, QDialogButtonBox::StandardButton eKind, QDialogButtonBox::ButtonRole eRole)
+{
+    auto* box = d->findChild<QDialogButtonBox*>();
+    if (!box)
+        return nullptr;
+    if (QPushButton* b = box->button(eKind))
+        return b;
+    for (QAbstractButton* b : box->buttons())
+        if (box->buttonRole(b) == eRole)
+            return qobject_cast<QPushButton*>(b);
+    return nullptr;
+}
+
+void fPickButt(QPushButton* b, const QString& sText, const QString& sIcon, const QString& sStyl)
+{
+    if (!b)
+        return;
+    b->setText(sText);
+    b->setIcon(QIcon(sIcon));
+    b->setIconSize(QSize(16, 16));
+    b->setStyleSheet(sStyl);
+}
+
+// Confirm on the accepting button, Cancel on the rejecting one.
+void fPickConfCanc(QDialog* d, QDialogButtonBox::StandardButton eAcce, const QString& sStyl)
+{
+    fPickButt(fPickRole(d, eAcce, QDialogButtonBox::AcceptRole), sPickConf, ":/Imag/Zelto_okok.png", sStyl);
+    fPickButt(fPickRole(d, QDialogButtonBox::Cancel, QDialogButtonBox::RejectRole), sPickCanc,
+              ":/Imag/Zelto_canc.png", sStyl);
+}
+
+// The colour dialog's push buttons outside its button box are "add to custom colours" and "pick
+// screen colour". They have no object names; they are told apart by Qt's own (translated) texts,
+// and when the texts are unknown, the add button is the one that is not the pick button.
+QPushButton* fColoAddi(QColorDialog* d)
+{
+    const auto* box = d->findChild<QDialogButtonBox*>();
+    const QString sAddi = QColorDialog::tr("&Add to Custom Colors");
+    const QString sPick = QColorDialog::tr("&Pick Screen Color");
+    QList<QPushButton*> rest;
+    for (QPushButton* b : d->findChildren<QPushButton*>()) {
+        if (box && box->isAncestorOf(b))
+            continue;
+        if (b->text() == sAddi)
+            return b;
+        if (b->text() != sPick)
+            rest << b;
+    }
+    return rest.size() == 1 ? rest.first() : nullptr;
+}
 
 } // namespace
 
@@ -245,35 +394,12 @@ void diaSkin::fGridClos()
 
 void diaSkin::mousePressEvent(QMouseEvent* e)
 {
-    const QPoint g = fGlob(e);
-    iCx = g.x();
-    iCy = g.y();
-    raise();
-    setFocus();
+    fDragPres(this, e, iCx, iCy);
 }
 
 void diaSkin::mouseMoveEvent(QMouseEvent* e)
 {
-    // Only every second move is carried out; the skipped one's distance is in the next.
-    ++iM;
-    if (iM % 2 == 1)
-        return;
-    const QPoint g = fGlob(e);
-    const QRect f = frameGeometry();
-    int nFx = f.x() + (g.x() - iCx);
-    if (nFx <= 0)
-        nFx = 1;
-    if (nFx > iPr - f.width())
-        nFx = iPr - f.width();
-    int nFy = f.y() + (g.y() - iCy);
-    if (nFy <= 0)
-        nFy = 1;
-    if (nFy > iPb - f.height())
-        nFy = iPb - f.height();
-    move(nFx, nFy);
-    iCx = g.x();
-    iCy = g.y();
-    iM = 0;
+    fDragHalf(this, e, iM, iCx, iCy, iPr, iPb);
 }
 
 void diaSkin::keyPressEvent(QKeyEvent* e)
@@ -388,4 +514,270 @@ void messSkin::fButN()
 {
     bOk = false;
     close();
+}
+
+// ---------------------------------------------------------------------------------------------
+// diaColoSkin
+
+int diaColoSkin::iM = 0;
+
+diaColoSkin::diaColoSkin(QWidget* parent, QFrame* menu, QString pTitl, QString pColo) : QFrame(parent)
+{
+    parWin = parent;
+    parMen = menu;
+    const QRect d = fDesk();
+    iPr = d.width() - 1;
+    iPb = d.height() - 1;
+    iPm = d.height() / 2;
+    QToolButton* butClos = fPickFram(this, menu, pTitl, 500, 380, fStylFram());
+    connect(butClos, &QToolButton::clicked, this, &diaColoSkin::fGridClos);
+
+    diaColo = new QColorDialog(this);
+    fPickEmbe(diaColo);
+    diaColo->setOption(QColorDialog::DontUseNativeDialog);
+    diaColo->setCurrentColor(QColor(pColo));
+    connect(diaColo, &QColorDialog::colorSelected, this, &diaColoSkin::fColorGet);
+    connect(diaColo, &QColorDialog::rejected, this, &diaColoSkin::fGridClos);
+
+    if (QPushButton* b = fColoAddi(diaColo)) {
+        b->setText("Add to custom");
+        b->setIcon(QIcon());
+        b->setIconSize(QSize(0, 0));
+        b->setStyleSheet("height:20px;width:90px;background-color:#151515;color:#555555;border:none;padding-left:2px;");
+    }
+    fPickConfCanc(diaColo, QDialogButtonBox::Ok, sPickButt);
+
+    diaColo->setStyleSheet(
+        "QColorDialog {background-color:#151515;border:none;}"
+        "QWidget {border:none;}"
+        "QLabel {background-color:#151515;}"
+        "QSpinBox {height:24px;color:#ffffff;border:1px solid #777777;background-color:#eeeeee;color:#000000;}"
+        "QFocusFrame {border:1px solid #eeeeee;}");
+    fPickFit(this, diaColo, menu, butClos);
+
+    diaColo->show();
+    show();
+    setFocus();
+}
+
+void diaColoSkin::fColorGet(QColor c)
+{
+    if (bDone)
+        return;
+    bDone = true;
+    diaColo->close();
+    close();
+    emit sColorGet(c);
+}
+
+void diaColoSkin::fGridClos()
+{
+    if (bDone)
+        return;
+    bDone = true;
+    diaColo->close();
+    close();
+    emit sClosed();
+}
+
+void diaColoSkin::mousePressEvent(QMouseEvent* e)
+{
+    fDragPres(this, e, iCx, iCy);
+}
+
+void diaColoSkin::mouseMoveEvent(QMouseEvent* e)
+{
+    fDragHalf(this, e, iM, iCx, iCy, iPr, iPb);
+}
+
+void diaColoSkin::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        fGridClos();
+        return;
+    }
+    fKeyForward(parWin, e);
+}
+
+// ---------------------------------------------------------------------------------------------
+// diaFontSkin
+
+int diaFontSkin::iM = 0;
+
+diaFontSkin::diaFontSkin(QWidget* parent, QFrame* menu, QString pTitl, QFont pFont) : QFrame(parent)
+{
+    parWin = parent;
+    parMen = menu;
+    const QRect d = fDesk();
+    iPr = d.width() - 1;
+    iPb = d.height() - 1;
+    iPm = d.height() / 2;
+    QToolButton* butClos = fPickFram(this, menu, pTitl, 505, 395,
+        "background-color:#151515;color:#ffffff;border:1px solid #0055aa;border-radius:3px;");
+    connect(butClos, &QToolButton::clicked, this, &diaFontSkin::fGridClos);
+
+    diaFont = new QFontDialog(this);
+    fPickEmbe(diaFont);
+    diaFont->setOption(QFontDialog::DontUseNativeDialog);
+    diaFont->setSizeGripEnabled(false);
+    diaFont->setCurrentFont(pFont);
+    connect(diaFont, &QFontDialog::fontSelected, this, &diaFontSkin::fFontGet);
+    connect(diaFont, &QFontDialog::rejected, this, &diaFontSkin::fGridClos);
+
+    const QString F = fFami();
+    fPickConfCanc(diaFont, QDialogButtonBox::Ok, "font:normal 11px " + F + ";" + sPickButt);
+
+    diaFont->setStyleSheet(
+        "QFontDialog {background-color:#151515;border:none;}"
+        "QWidget {border:none;}"
+        "QLabel {font:normal 11px " + F + ";background-color:#151515;}"
+        "QGroupBox {margin-top:7px;border:1px solid #555555;}"
+        "QGroupBox::title {font:normal 11px " + F
+        + ";subcontrol-origin:margin;subcontrol-position:top left;border:none;}"
+          "QComboBox {font:normal 11px " + F + ";background-color:#cccccc;color:#000000;border:none;}"
+        "QComboBox:editable {background-color:#aaaaaa;color:#000000;border:1px solid #555555;}"
+        "QComboBox:!editable {background-color:#aaaaaa;color:#000000;border:none;}"
+        "QComboBox QAbstractItemView {selection-background-color:#aaaaaa;color:#000000;border:none;}"
+        "QAbstractScrollArea {font:normal 11px " + F
+        + ";background-color:#cccccc;color:#000000;border:1px solid #aaaaaa;}"
+          "QLineEdit {background-color:#aaaaaa;color:#000000;border:none;selection-background-color:#0055aa;"
+          "selection-color:#000000;}");
+
+    diaFont->show();
+    show();
+    setFocus();
+}
+
+void diaFontSkin::fFontGet(QFont f)
+{
+    if (bDone)
+        return;
+    bDone = true;
+    diaFont->close();
+    close();
+    emit sFontGet(f);
+}
+
+void diaFontSkin::fGridClos()
+{
+    if (bDone)
+        return;
+    bDone = true;
+    diaFont->close();
+    close();
+    emit sClosed();
+}
+
+void diaFontSkin::mousePressEvent(QMouseEvent* e)
+{
+    fDragPres(this, e, iCx, iCy);
+}
+
+void diaFontSkin::mouseMoveEvent(QMouseEvent* e)
+{
+    fDragHalf(this, e, iM, iCx, iCy, iPr, iPb);
+}
+
+void diaFontSkin::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        fGridClos();
+        return;
+    }
+    fKeyForward(parWin, e);
+}
+
+// ---------------------------------------------------------------------------------------------
+// diaFileSkin
+
+int diaFileSkin::iM = 0;
+
+diaFileSkin::diaFileSkin(QWidget* parent, QFrame* menu, QString pTitl, QString pFold, QString pFile,
+                         QString pType)
+    : QFrame(parent)
+{
+    parWin = parent;
+    parMen = menu;
+    const QRect d = fDesk();
+    iPr = d.width() - 1;
+    iPb = d.height() - 1;
+    iPm = d.height() / 2;
+    // Built anew for every opening: the closed picker frees itself.
+    setAttribute(Qt::WA_DeleteOnClose);
+    QToolButton* butClos = fPickFram(this, menu, pTitl, 642, 307, fStylFram());
+    connect(butClos, &QToolButton::clicked, this, &diaFileSkin::fGridClos);
+
+    diaFile = new QFileDialog(this, QString(), QString(), "Supported (*.srt *.txt)");
+    fPickEmbe(diaFile);
+    diaFile->setOption(QFileDialog::DontUseNativeDialog);
+    diaFile->setSizeGripEnabled(false);
+    diaFile->setFileMode(QFileDialog::ExistingFile);
+    diaFile->setViewMode(QFileDialog::Detail);
+    diaFile->setAcceptMode(QFileDialog::AcceptOpen);
+    diaFile->setFixedHeight(276);
+    diaFile->setLabelText(QFileDialog::LookIn, pFold);
+    diaFile->setLabelText(QFileDialog::FileName, pFile);
+    diaFile->setLabelText(QFileDialog::FileType, pType);
+    diaFile->setLabelText(QFileDialog::Accept, "Ouvrir");
+    diaFile->setLabelText(QFileDialog::Reject, "Abandon");
+    connect(diaFile, &QFileDialog::fileSelected, this, &diaFileSkin::fFileGet);
+    connect(diaFile, &QFileDialog::rejected, this, &diaFileSkin::fGridClos);
+
+    fPickConfCanc(diaFile, QDialogButtonBox::Open, sPickButt);
+
+    diaFile->setStyleSheet(
+        "QFileDialog {background-color:#151515;border:none;}"
+        "QWidget {border:none;}"
+        "QLabel {background-color:#151515;border:none;}"
+        "QComboBox {background-color:#cccccc;color:#000000;border:none;}"
+        "QComboBox:editable {background-color:#aaaaaa;color:#000000;border:1px solid #555555;}"
+        "QComboBox:!editable {background-color:#aaaaaa;color:#000000;border:none;}"
+        "QComboBox QAbstractItemView {selection-background-color:#aaaaaa;color:#000000;border:none;}"
+        "QHeaderView::section:horizontal {background-color:#aaaaaa;color:#000000;border:none;}"
+        "QAbstractScrollArea {background-color:#cccccc;color:#000000;border:1px solid #aaaaaa;}"
+        "QLineEdit {background-color:#aaaaaa;color:#000000;border:none;selection-background-color:#0055aa;"
+        "selection-color:#000000;}");
+
+    diaFile->show();
+    show();
+    setFocus();
+}
+
+void diaFileSkin::fFileGet(QString s)
+{
+    if (bDone)
+        return;
+    bDone = true;
+    diaFile->close();
+    close(); // deletes the picker once control is back in the event loop
+    emit sFileGet(s);
+}
+
+void diaFileSkin::fGridClos()
+{
+    if (bDone)
+        return;
+    bDone = true;
+    diaFile->close();
+    close();
+    emit sClosed();
+}
+
+void diaFileSkin::mousePressEvent(QMouseEvent* e)
+{
+    fDragPres(this, e, iCx, iCy);
+}
+
+void diaFileSkin::mouseMoveEvent(QMouseEvent* e)
+{
+    fDragHalf(this, e, iM, iCx, iCy, iPr, iPb);
+}
+
+void diaFileSkin::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        fGridClos();
+        return;
+    }
+    fKeyForward(parWin, e);
 }

@@ -1,16 +1,22 @@
 #ifndef ZELTO_DIASKIN_H
 #define ZELTO_DIASKIN_H
 
-// The skinned widget kit: placement helpers, movable frames, panels and the message box.
+// The skinned widget kit: placement helpers, movable frames, panels, the message box and the
+// colour, font and file pickers.
 // Every frame lives inside the one full-screen window and hands keys on to the main window.
 
+#include <QColor>
 #include <QDialog>
+#include <QFont>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QString>
 #include <QToolButton>
 
+class QColorDialog;
+class QFileDialog;
+class QFontDialog;
 class QKeyEvent;
 class QMouseEvent;
 
@@ -137,6 +143,115 @@ public:
 public slots:
     void fButY();
     void fButN();
+};
+
+// The pickers embed Qt's own dialog in a skinned frame; each one reports exactly once, a value or
+// sClosed().
+
+// Colour picker; stays hidden after closing.
+class diaColoSkin : public QFrame {
+    Q_OBJECT
+public:
+    diaColoSkin(QWidget* parent, QFrame* menu, QString pTitl, QString pColo);
+
+    QWidget* parWin = nullptr;
+    QFrame* parMen = nullptr;
+    QColorDialog* diaColo = nullptr;
+    int iCx = 0;
+    int iCy = 0;
+    int iPr = 0;
+    int iPb = 0;
+    int iPm = 0;
+
+    // Moves counted by the halved drag, shared by all colour pickers.
+    static int iM;
+
+signals:
+    void sClosed();
+    void sColorGet(QColor);
+
+public slots:
+    void fGridClos();
+    void fColorGet(QColor);
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    // Closing the embedded dialog rejects it too; this keeps the report to one.
+    bool bDone = false;
+};
+
+// Font picker; stays hidden after closing.
+class diaFontSkin : public QFrame {
+    Q_OBJECT
+public:
+    diaFontSkin(QWidget* parent, QFrame* menu, QString pTitl, QFont pFont);
+
+    QWidget* parWin = nullptr;
+    QFrame* parMen = nullptr;
+    QFontDialog* diaFont = nullptr;
+    int iCx = 0;
+    int iCy = 0;
+    int iPr = 0;
+    int iPb = 0;
+    int iPm = 0;
+
+    // Moves counted by the halved drag, shared by all font pickers.
+    static int iM;
+
+signals:
+    void sClosed();
+    void sFontGet(QFont);
+
+public slots:
+    void fGridClos();
+    void fFontGet(QFont);
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    bool bDone = false;
+};
+
+// Picker for one existing title file; deletes itself after closing.
+class diaFileSkin : public QFrame {
+    Q_OBJECT
+public:
+    diaFileSkin(QWidget* parent, QFrame* menu, QString pTitl, QString pFold, QString pFile, QString pType);
+
+    QWidget* parWin = nullptr;
+    QFrame* parMen = nullptr;
+    QFileDialog* diaFile = nullptr;
+    int iCx = 0;
+    int iCy = 0;
+    int iPr = 0;
+    int iPb = 0;
+    int iPm = 0;
+
+    // Moves counted by the halved drag, shared by all file pickers.
+    static int iM;
+
+signals:
+    void sClosed();
+    void sFileGet(QString);
+
+public slots:
+    void fGridClos();
+    void fFileGet(QString);
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    bool bDone = false;
 };
 
 #endif
