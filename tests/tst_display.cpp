@@ -1,0 +1,902 @@
+// The display: geometry of the frame and its four lines, and the pictures drawn for a title line.
+
+#include "zelto_test.h"
+
+#include <QFontMetrics>
+#include <QIcon>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QToolButton>
+
+#include <cmath>
+
+namespace {
+
+enum Move { U, UFast, L, LFast, R, RFast, D, DFast };
+
+// A line record with the display's start-up look: white 22-point text centred on black.
+objRows line(const QString& text)
+{
+    objRows r;
+    r.text = text;
+    r.font = QFont(QApplication::font().family(), 22);
+    r.colB = QColor("#000000");
+    r.colF = QColor("#ffffff");
+    r.colO = QColor("#ffff00");
+    r.hori = 0;
+    r.vert = 0;
+    return r;
+}
+
+QImage pict(const objRows& r, int w = 400, int h = 60) { return winMain::fRowsTextPict(r, w, h); }
+QImage pict(const QString& text, int w = 400, int h = 60) { return pict(line(text), w, h); }
+
+// The font the picture is drawn with: the record's family, its point size taken as pixels.
+QFont drawnFont(const objRows& r)
+{
+    QFont f = r.font;
+    f.setPixelSize(r.font.pointSize());
+    return f;
+}
+
+// Smallest rectangle holding every pixel that differs from the background.
+QRect ink(const QImage& img, QColor bg)
+{
+    const QRgb b = bg.rgb();
+    int l = img.width(), t = img.height(), rr = -1, bb = -1;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixel(x, y) != b) {
+                l = std::min(l, x);
+                rr = std::max(rr, x);
+                t = std::min(t, y);
+                bb = std::max(bb, y);
+            }
+    return rr < 0 ? QRect() : QRect(QPoint(l, t), QPoint(rr, bb));
+}
+
+QRect ink(const QImage& img) { return ink(img, Qt::black); }
+
+// Topmost inked row inside the columns [x0, x1), or -1.
+int topInk(const QImage& img, int x0, int x1)
+{
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = x0; x < x1; ++x)
+            if (img.pixel(x, y) != QColor(Qt::black).rgb())
+                return y;
+    return -1;
+}
+
+int countPixels(const QImage& img, const std::function<bool(QColor)>& pred)
+{
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            n += pred(QColor(img.pixel(x, y))) ? 1 : 0;
+    return n;
+}
+
+QString randomText(QRandomGenerator& g, int n)
+{
+    // Mostly the characters that matter to markup, and any other UTF-16 unit, surrogates included.
+    static const QString special = QStringLiteral("<>&#;/ \t\nxX0123456789abif=\"'!-u");
+    QString s;
+    s.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        if (g.bounded(3) == 0)
+            s += QChar(char16_t(g.bounded(0x10000)));
+        else
+            s += special.at(g.bounded(int(special.size())));
+    }
+    return s;
+}
+
+} // namespace
+
+class tst_display : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { zt::takeWarnings(); }
+    void cleanup() { ZT_NO_WARNINGS(); }
+
+    // ---------------------------------------------------------------- geometry
+
+    void defaultGeometry()
+    {
+        auto w = zt::makeMain();
+        const int ys[4] = {0, 30, 60, 90};
+        for (int n = 1; n <= 4; ++n) {
+            const objRows& r = *w->fRowsRec(n);
+            QCOMPARE(r.x, 0);
+            QCOMPARE(r.y, ys[n - 1]);
+            QCOMPARE(r.widt, 1918);
+            QCOMPARE(r.heig, 30);
+            QCOMPARE(w->fRowsLab(n)->geometry(), QRect(0, ys[n - 1], 1918, 30));
+            QVERIFY(!w->fRowsLab(n)->isHidden());
+        }
+        QCOMPARE(w->objRow4.spac, 0);
+        QCOMPARE(QRect(w->fraRows->iX, w->fraRows->iY, w->fraRows->iW, w->fraRows->iH), QRect(1, 1, 1918, 120));
+        QCOMPARE(w->fraRows->geometry(), QRect(1, 1, 1918, 120));
+        QVERIFY(!w->fraRows->isHidden());
+        QCOMPARE(w->gRowsHcen, 960);
+        QCOMPARE(w->gRowsVcen, 61);
+        QCOMPARE(w->butRowsCent->size(), QSize(16, 16));
+        QVERIFY(w->butRowsCent->isHidden());
+        QCOMPARE(w->sShow, 1);
+        QVERIFY(w->fRowsRec(0) == &w->objRow0);
+        QVERIFY(w->fRowsLab(0) == nullptr);
+    }
+
+    void centreMarker()
+    {
+        auto w = zt::makeMain();
+        w->fRowsLocC();
+        QVERIFY(!w->butRowsCent->isHidden());
+        QCOMPARE(w->butRowsCent->pos(), QPoint(960 - 8, 61 - 8));
+        w->fRowsLocC();
+        QVERIFY(w->butRowsCent->isHidden());
+    }
+
+    void numberOfLines_data()
+    {
+        QTest::addColumn<int>("cols");
+        QTest::addColumn<int>("frameH");
+        QTest::newRow("one line") << 1 << 30;
+        QTest::newRow("two lines") << 2 << 60;
+        QTest::newRow("three lines") << 3 << 90;
+        QTest::newRow("four lines") << 4 << 120;
+    }
+
+    void numberOfLines()
+    {
+        QFETCH(int, cols);
+        QFETCH(int, frameH);
+        auto w = zt::makeMain();
+        w->gGridCols = cols;
+        w->fRowsNumb();
+        for (int n = 1; n <= 4; ++n) {
+            const objRows& r = *w->fRowsRec(n);
+            QCOMPARE(r.show, n <= cols);
+            QCOMPARE(!w->fRowsLab(n)->isHidden(), n <= cols);
+            QCOMPARE(r.heig, n <= cols ? 30 : 0);
+            QCOMPARE(r.spac, 0);
+        }
+        QCOMPARE(w->objRowsNumb.valu, cols);
+        QCOMPARE(w->fraRows->iH, frameH);
+        // The built-in settings keep the centre point (960, 61).
+        QCOMPARE(w->fraRows->iY, 61 - frameH / 2);
+        QCOMPARE(w->fraRows->geometry(), QRect(1, 61 - frameH / 2, 1918, frameH));
+    }
+
+    void hideAndShowLine2()
+    {
+        auto w = zt::makeMain();
+        w->fRowsSpac(4);
+        QCOMPARE(w->objRow3.y, 68);
+        const int lastY2 = w->objRow2.y;
+        QCOMPARE(lastY2, 34);
+
+        w->objRow2.show = false;
+        w->fRowsNumbAdap();
+        QCOMPARE(w->objRow2.heig, 0);
+        QCOMPARE(w->objRow2.spac, 0);
+        QCOMPARE(w->objRow2.savH, 30);
+        QCOMPARE(w->objRow2.savS, 4);
+        QCOMPARE(w->objRow2.y, lastY2);
+        QCOMPARE(w->objRow3.y, lastY2);
+        QCOMPARE(w->objRow4.y, lastY2 + 30 + 4);
+        QCOMPARE(w->texRow3->y(), lastY2);
+        QVERIFY(w->texRow2->isHidden());
+        QCOMPARE(w->fraRows->iH, lastY2 + 30 + 4 + 30);
+        QCOMPARE(w->objRowsNumb.valu, 4);
+
+        w->objRow2.show = true;
+        w->fRowsNumbAdap();
+        QCOMPARE(w->objRow2.heig, w->objRow0.heig);
+        QCOMPARE(w->objRow2.spac, 4);
+        QCOMPARE(w->objRow3.y, 68);
+        QCOMPARE(w->objRow4.y, 102);
+        QVERIFY(!w->texRow2->isHidden());
+        QCOMPARE(w->fraRows->iH, 132);
+    }
+
+    void moves_data()
+    {
+        QTest::addColumn<int>("move");
+        QTest::addColumn<QPoint>("from");
+        QTest::addColumn<QPoint>("to");
+        // Frame 800 x 120 on a 1920 x 1080 screen: x runs 1 ... 1119, y 1 ... 959.
+        QTest::newRow("up") << int(U) << QPoint(500, 2) << QPoint(500, 1);
+        QTest::newRow("up at edge") << int(U) << QPoint(500, 1) << QPoint(500, 1);
+        QTest::newRow("up fast") << int(UFast) << QPoint(500, 7) << QPoint(500, 2);
+        QTest::newRow("up fast clamped") << int(UFast) << QPoint(500, 3) << QPoint(500, 1);
+        QTest::newRow("up fast at edge") << int(UFast) << QPoint(500, 1) << QPoint(500, 1);
+        QTest::newRow("left") << int(L) << QPoint(2, 50) << QPoint(1, 50);
+        QTest::newRow("left at edge") << int(L) << QPoint(1, 50) << QPoint(1, 50);
+        QTest::newRow("left fast") << int(LFast) << QPoint(10, 50) << QPoint(5, 50);
+        QTest::newRow("left fast 3 px from edge") << int(LFast) << QPoint(3, 50) << QPoint(1, 50);
+        QTest::newRow("left fast at edge") << int(LFast) << QPoint(1, 50) << QPoint(1, 50);
+        QTest::newRow("right") << int(R) << QPoint(1118, 50) << QPoint(1119, 50);
+        QTest::newRow("right at edge") << int(R) << QPoint(1119, 50) << QPoint(1119, 50);
+        QTest::newRow("right fast") << int(RFast) << QPoint(1100, 50) << QPoint(1105, 50);
+        QTest::newRow("right fast clamped") << int(RFast) << QPoint(1116, 50) << QPoint(1119, 50);
+        QTest::newRow("right fast at edge") << int(RFast) << QPoint(1119, 50) << QPoint(1119, 50);
+        QTest::newRow("down") << int(D) << QPoint(500, 958) << QPoint(500, 959);
+        QTest::newRow("down at edge") << int(D) << QPoint(500, 959) << QPoint(500, 959);
+        QTest::newRow("down fast") << int(DFast) << QPoint(500, 900) << QPoint(500, 905);
+        QTest::newRow("down fast clamped") << int(DFast) << QPoint(500, 956) << QPoint(500, 959);
+        QTest::newRow("down fast at edge") << int(DFast) << QPoint(500, 959) << QPoint(500, 959);
+    }
+
+    void moves()
+    {
+        QFETCH(int, move);
+        QFETCH(QPoint, from);
+        QFETCH(QPoint, to);
+        auto w = zt::makeMain();
+        w->fRowsDimH(800);
+        QCOMPARE(w->fraRows->geometry(), QRect(560, 1, 800, 120));
+        w->fraRows->iX = from.x();
+        w->fraRows->iY = from.y();
+        w->fRowsFram();
+        switch (move) {
+        case U: w->fRowsLocU(); break;
+        case UFast: w->fRowsLocUFast(); break;
+        case L: w->fRowsLocL(); break;
+        case LFast: w->fRowsLocLFast(); break;
+        case R: w->fRowsLocR(); break;
+        case RFast: w->fRowsLocRFast(); break;
+        case D: w->fRowsLocD(); break;
+        case DFast: w->fRowsLocDFast(); break;
+        }
+        QCOMPARE(QPoint(w->fraRows->iX, w->fraRows->iY), to);
+        QCOMPARE(w->fraRows->geometry(), QRect(to, QSize(800, 120)));
+        // Every move re-centres the centre point on the frame.
+        QCOMPARE(w->gRowsHcen, to.x() + 400);
+        QCOMPARE(w->gRowsVcen, to.y() + 60);
+    }
+
+    void moveKeys()
+    {
+        auto w = zt::makeMain();
+        w->fRowsDimH(800);
+        w->fraRows->iX = 3;
+        w->fRowsFram();
+        zt::key(w->winWind, Qt::Key_Home, Qt::ShiftModifier);
+        QCOMPARE(w->fraRows->iX, 1);
+        QCOMPARE(w->fraRows->x(), 1);
+        zt::key(w->winWind, Qt::Key_End);
+        QCOMPARE(w->fraRows->iX, 2);
+    }
+
+    void negativeSpacing()
+    {
+        auto w = zt::makeMain();
+        w->fRowsSpac(-10);
+        QCOMPARE(w->objRowsSpac.valu, -10);
+        QCOMPARE(w->objRow0.spac, -10);
+        QCOMPARE(w->objRow0.savS, -10);
+        const int ys[4] = {0, 20, 40, 60};
+        for (int n = 1; n <= 4; ++n) {
+            QCOMPARE(w->fRowsRec(n)->y, ys[n - 1]);
+            QCOMPARE(w->fRowsLab(n)->geometry(), QRect(0, ys[n - 1], 1918, 30));
+        }
+        QCOMPARE(w->objRow4.spac, 0);
+        QCOMPARE(w->fraRows->iH, 90);
+        QCOMPARE(w->fraRows->geometry(), QRect(1, 61 - 45, 1918, 90));
+    }
+
+    void spacingSkipsHiddenLine()
+    {
+        auto w = zt::makeMain();
+        w->objRow3.show = false;
+        w->fRowsNumbAdap();
+        w->fRowsSpac(6);
+        QCOMPARE(w->objRow1.spac, 6);
+        QCOMPARE(w->objRow2.spac, 6);
+        QCOMPARE(w->objRow3.spac, 0);
+        // Line 4 follows the hidden line 3, which keeps its last place even where line 2 grew.
+        QCOMPARE(w->objRow2.y, 36);
+        QCOMPARE(w->objRow3.y, 60);
+        QCOMPARE(w->objRow4.y, 60);
+        QCOMPARE(w->fraRows->iH, 90);
+    }
+
+    void heightChange_data()
+    {
+        QTest::addColumn<int>("conf");
+        QTest::addColumn<QRect>("frame");
+        QTest::addColumn<QPoint>("centre");
+        // Built-in settings: the frame keeps its centre and is pushed back below the top edge.
+        QTest::newRow("built-in") << 0 << QRect(500, 1, 800, 160) << QPoint(900, 81);
+        // A settings file in use: the frame keeps its top edge and grows downward.
+        QTest::newRow("settings file") << 1 << QRect(500, 200, 800, 160) << QPoint(900, 280);
+    }
+
+    void heightChange()
+    {
+        QFETCH(int, conf);
+        QFETCH(QRect, frame);
+        QFETCH(QPoint, centre);
+        auto w = zt::makeMain();
+        w->fRowsDimH(800);
+        w->gConf = conf;
+        w->fraRows->iX = 500;
+        w->fraRows->iY = 200;
+        w->fRowsFram();
+        if (conf == 0) {
+            w->gRowsVcen = 61;
+            w->gRowsHcen = 900;
+        }
+        w->fRowsDimV(40);
+        QCOMPARE(w->objRowsHeig.valu, 40);
+        for (int n = 0; n <= 4; ++n) {
+            QCOMPARE(w->fRowsRec(n)->heig, 40);
+            QCOMPARE(w->fRowsRec(n)->savH, 40);
+        }
+        QCOMPARE(w->objRow4.y, 120);
+        QCOMPARE(w->fraRows->geometry(), frame);
+        QCOMPARE(QPoint(w->gRowsHcen, w->gRowsVcen), centre);
+    }
+
+    void widthAndRotation()
+    {
+        auto w = zt::makeMain();
+        w->fRowsDimH(1000);
+        QCOMPARE(w->objRow0.widt, 1918);
+        for (int n = 1; n <= 4; ++n) {
+            QCOMPARE(w->fRowsRec(n)->widt, 1000);
+            QCOMPARE(w->fRowsLab(n)->width(), 1000);
+        }
+        QCOMPARE(w->fraRows->geometry(), QRect(460, 1, 1000, 120));
+
+        w->objRow1.text = "Rotated title";
+        w->fRowsRota(2.5);
+        QCOMPARE(w->objRowsRota.dval, 2.5);
+        for (int n = 0; n <= 4; ++n)
+            QCOMPARE(w->fRowsRec(n)->rota, 2.5);
+        // Re-stacking redraws: the label shows the turned picture.
+        QCOMPARE(w->texRow1->pixmap().toImage(), winMain::fRowsTextPict(w->objRow1, 1000, 30));
+    }
+
+    void lineHeightFromFont_data()
+    {
+        QTest::addColumn<int>("points");
+        QTest::addColumn<int>("height");
+        QTest::newRow("8 pt") << 8 << 12;
+        QTest::newRow("22 pt") << 22 << 33;
+        QTest::newRow("60 pt") << 60 << 92;
+        QTest::newRow("80 pt") << 80 << 100;
+    }
+
+    void lineHeightFromFont()
+    {
+        QFETCH(int, points);
+        QFETCH(int, height);
+        auto w = zt::makeMain();
+        w->objRow3.show = false;
+        w->fRowsNumbAdap();
+        w->gRowsFont.setPointSize(points);
+
+        w->gShed = 0;
+        w->fRowsHeigCalc();
+        QCOMPARE(w->objRowsHeig.valu, height);
+        QCOMPARE(w->objRow0.heig, height);
+        QCOMPARE(w->objRow1.heig, height);
+        QCOMPARE(w->objRow2.heig, height);
+        QCOMPARE(w->objRow3.heig, 0);
+        QCOMPARE(w->objRow4.heig, height);
+
+        w->fRowsDimV(30);
+        w->gShed = 2;
+        w->fRowsHeigCalc();
+        QCOMPARE(w->objRow0.heig, 30);
+        QCOMPARE(w->objRow1.heig, 30);
+        QCOMPARE(w->objRow2.heig, height);
+        QCOMPARE(w->objRow4.heig, 30);
+    }
+
+    void fontChangeRestacks()
+    {
+        auto w = zt::makeMain();
+        w->gRowsFont.setPointSize(60);
+        w->gShed = 0;
+        w->fRowsFontChan();
+        for (int n = 1; n <= 4; ++n)
+            QCOMPARE(w->fRowsLab(n)->geometry().height(), 92);
+        QCOMPARE(w->objRow4.y, 3 * 92);
+        // No title file: the widest line is empty, so the display takes its narrowest width.
+        QCOMPARE(w->fraRows->iW, 100);
+        for (int n = 0; n <= 4; ++n)
+            QCOMPARE(w->fRowsRec(n)->widt, 100);
+        QCOMPARE(w->fraRows->geometry(), QRect(960 - 50, 1, 100, 4 * 92));
+    }
+
+    void showToggle()
+    {
+        auto w = zt::makeMain();
+        w->objRow1.text = "Kept";
+        w->fRowsShow(-1);
+        QCOMPARE(w->sShow, 0);
+        QVERIFY(w->fraRows->isHidden());
+        QCOMPARE(w->objRow1.text, QString("Kept"));
+        w->fRowsShow(-1);
+        QCOMPARE(w->sShow, 1);
+        QVERIFY(!w->fraRows->isHidden());
+        w->fRowsShowSlot();
+        QCOMPARE(w->sShow, 0);
+        w->fRowsShow(1);
+        QCOMPARE(w->sShow, 1);
+        QVERIFY(!w->fraRows->isHidden());
+        zt::key(w->winWind, Qt::Key_X);
+        QCOMPARE(w->sShow, 0);
+        zt::key(w->winWind, Qt::Key_X);
+        QCOMPARE(w->sShow, 1);
+    }
+
+    void showToggleIcon()
+    {
+        const QString open = ":/Imag/Zelto_roll_open.png", clos = ":/Imag/Zelto_roll_clos.png";
+        if (!QFile::exists(open) || !QFile::exists(clos))
+            QSKIP("the show/hide icons are not in the resources yet");
+        auto w = zt::makeMain();
+        auto looks = [&](const QString& path) {
+            const QSize s(25, 25);
+            return w->butRoll->icon().pixmap(s).toImage() == QIcon(path).pixmap(s).toImage();
+        };
+        QVERIFY(QIcon(open).pixmap(25, 25).toImage() != QIcon(clos).pixmap(25, 25).toImage());
+        w->fRowsShow(-1);
+        QVERIFY(looks(clos));
+        w->fRowsShow(-1);
+        QVERIFY(looks(open));
+    }
+
+    void sampleTexts()
+    {
+        auto w = zt::makeMain();
+        w->gSettShow = true;
+        w->fRowsInit();
+        QCOMPARE(w->objRow1.text, QString("Line 1 - Line 1"));
+        QCOMPARE(w->objRow2.text, QString("Line 2 - Line 2"));
+        QCOMPARE(w->objRow3.text, QString("Line 3 - Line 3"));
+        QCOMPARE(w->objRow4.text, QString("Line 4 - Line 4"));
+        QCOMPARE(w->texRow3->pixmap().toImage(), winMain::fRowsTextPict(w->objRow3, 1918, 30));
+        w->gSecoText = true;
+        w->gSecoItal = true;
+        w->fRowsInit();
+        QCOMPARE(w->objRow2.text, QString("<i>Line 2 / Line 1</i>"));
+
+        // With a file shown the current title stays.
+        w->gGridShow = true;
+        w->objRow1.text = "Title";
+        w->fRowsInit();
+        QCOMPARE(w->objRow1.text, QString("Title"));
+
+        w->gGridShow = false;
+        w->gSettShow = false;
+        w->fRowsShow(0);
+        w->fRowsInit();
+        for (int n = 1; n <= 4; ++n)
+            QVERIFY(w->fRowsRec(n)->text.isEmpty());
+        QCOMPARE(w->sShow, 1);
+        QVERIFY(w->butRowsCent->isHidden());
+    }
+
+    // ---------------------------------------------------------------- drawing into the labels
+
+    void drawAndClear()
+    {
+        auto w = zt::makeMain();
+        w->objRow1.text = "One";
+        w->objRow2.text = "Two";
+        w->objRow2.colB = QColor("#203040");
+        w->fRowsTextForm();
+        const QImage one = w->texRow1->pixmap().toImage();
+        QCOMPARE(one.size(), QSize(1918, 30));
+        QCOMPARE(one, winMain::fRowsTextPict(w->objRow1, 1918, 30));
+        QVERIFY(!ink(one).isNull());
+
+        // Any number but 2, 3 and 4 draws line 1.
+        w->objRow1.text = "Changed";
+        w->fRowsTextDraw(7);
+        QCOMPARE(w->texRow1->pixmap().toImage(), winMain::fRowsTextPict(w->objRow1, 1918, 30));
+
+        w->fRowsClear();
+        for (int n = 1; n <= 4; ++n) {
+            QVERIFY(w->fRowsRec(n)->text.isEmpty());
+            const QImage img = w->fRowsLab(n)->pixmap().toImage();
+            QCOMPARE(img.size(), QSize(1918, 30));
+            QVERIFY(ink(img, w->fRowsRec(n)->colB).isNull());
+        }
+        QCOMPARE(QColor(w->texRow2->pixmap().toImage().pixel(100, 10)), QColor("#203040"));
+
+        QVERIFY(winMain::fRowsTextPict(w->objRow1, 1918, 0).isNull());
+    }
+
+    // ---------------------------------------------------------------- rendering
+
+    void markupWithoutEffect_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("plain");
+        QTest::newRow("font colour") << "<font color=red>A</font>" << "A";
+        QTest::newRow("font size") << "<font size=7>A</font>" << "A";
+        QTest::newRow("image") << "<img src=x>A" << "A";
+        QTest::newRow("image from resources") << "<img src=\":/Imag/Zelto_logo.png\">A" << "A";
+        QTest::newRow("line break") << "A<br>B" << "AB";
+        QTest::newRow("closed line break") << "A<br/>B" << "AB";
+        QTest::newRow("paragraph") << "<p>A</p>B" << "AB";
+        QTest::newRow("aligned block") << "<div align=right>A</div>" << "A";
+        QTest::newRow("heading") << "<h1>A</h1>" << "A";
+        QTest::newRow("table") << "<table border=1><tr><td>A</td><td>B</td></tr></table>" << "AB";
+        QTest::newRow("list") << "<ol><li>A</li></ol>" << "A";
+        QTest::newRow("rule") << "<hr>A" << "A";
+        QTest::newRow("link") << "<a href=\"x\">A</a>" << "A";
+        QTest::newRow("span style") << "<span style=\"font-size:80px;color:#ff0000\">A</span>" << "A";
+        QTest::newRow("subscript") << "<sub>A</sub>" << "A";
+        QTest::newRow("pre keeps no blanks") << "<pre>A    B</pre>" << "A B";
+        QTest::newRow("style sheet is text") << "<style>p{color:red}</style>A" << "p{color:red}A";
+        QTest::newRow("comment") << "<!-- c -->A" << "A";
+        QTest::newRow("cue in brackets") << "A<speaker 2>B" << "AB";
+        QTest::newRow("unclosed tag at end") << "A <x" << "A";
+        QTest::newRow("lone open bracket at end") << "A <" << "A";
+        QTest::newRow("empty tag") << "<>A" << "A";
+        QTest::newRow("bracket inside tag") << "<<b>>A" << "&gt;A";
+        QTest::newRow("upper-case italic") << "<I>A</I>" << "A";
+        QTest::newRow("upper-case bold") << "<B>A</B>" << "A";
+        QTest::newRow("italic with attribute") << "<i class=x>A" << "A";
+        QTest::newRow("unmatched closing tag") << "A</b>B" << "AB";
+        QTest::newRow("body and html") << "<html><body bgcolor=red>A</body></html>" << "A";
+        QTest::newRow("closing paragraph") << "A</p><p align=left>B" << "AB";
+        QTest::newRow("script") << "<script>A</script>" << "A";
+    }
+
+    void markupWithoutEffect()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, plain);
+        const QImage expected = pict(plain);
+        QVERIFY(!ink(expected).isNull());
+        QCOMPARE(pict(text), expected);
+        // Also with the other alignments, where a block of its own would show.
+        objRows r = line(text), p = line(plain);
+        r.hori = p.hori = -1;
+        r.vert = p.vert = 1;
+        QCOMPARE(pict(r), pict(p));
+    }
+
+    void openTagWithoutEndDrawsNothing_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("cue line") << "<sound of rain, no closing bracket";
+        QTest::newRow("bracket alone") << "<";
+        QTest::newRow("tag then open bracket") << "<i><b";
+        QTest::newRow("empty") << "";
+        QTest::newRow("blanks") << "   \t ";
+        QTest::newRow("comment") << "<!-- only a comment -->";
+    }
+
+    void openTagWithoutEndDrawsNothing()
+    {
+        QFETCH(QString, text);
+        objRows r = line(text);
+        r.colB = QColor("#102030");
+        r.outl = 3;
+        const QImage img = pict(r);
+        QCOMPARE(img.size(), QSize(400, 60));
+        QVERIFY(ink(img, r.colB).isNull());
+    }
+
+    void styleTags_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("style");  // 0 italic, 1 bold, 2 underline
+        QTest::newRow("italic") << "<i>Ag</i>" << 0;
+        QTest::newRow("bold") << "<b>Ag</b>" << 1;
+        QTest::newRow("underline") << "<u>Ag</u>" << 2;
+        QTest::newRow("italic left open") << "<i>Ag" << 0;
+    }
+
+    void styleTags()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, style);
+        objRows styled = line("Ag");
+        if (style == 0)
+            styled.font.setItalic(true);
+        else if (style == 1)
+            styled.font.setBold(true);
+        else
+            styled.font.setUnderline(true);
+        const QImage tagged = pict(text);
+        QVERIFY(tagged != pict("Ag"));
+        QCOMPARE(tagged, pict(styled));
+    }
+
+    void styleTagsInsideText()
+    {
+        // Only the tagged word changes.
+        const QImage mixed = pict(line("Ag <i>Ag</i>"), 400, 60);
+        const QImage plain = pict(line("Ag Ag"), 400, 60);
+        QVERIFY(mixed != plain);
+        objRows r = line("Ag <i>Ag</i>");
+        r.hori = -1;
+        objRows p = line("Ag Ag");
+        p.hori = -1;
+        const QImage a = pict(r), b = pict(p);
+        const int firstWord = QFontMetrics(drawnFont(r)).horizontalAdvance("Ag");
+        QCOMPARE(a.copy(0, 0, firstWord, 60), b.copy(0, 0, firstWord, 60));
+        QVERIFY(a != b);
+    }
+
+    void characterReferences_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("same");
+        QTest::newRow("amp") << "A&amp;B" << "A&B";
+        QTest::newRow("lt gt draw brackets") << "&lt;b&gt;A" << "&#60;b&#x3E;A";
+        QTest::newRow("decimal") << "caf&#233;" << QString::fromUtf8("café");
+        QTest::newRow("hex") << "&#x41;&#X42;" << "AB";
+        QTest::newRow("named") << "caf&eacute;" << QString::fromUtf8("café");
+        QTest::newRow("quot") << "&quot;A&quot;" << "\"A\"";
+        QTest::newRow("astral") << "&#x1F600;" << QString::fromUtf8("\xF0\x9F\x98\x80");
+        QTest::newRow("lone amp") << "A & B" << "A &amp; B";
+        QTest::newRow("amp without name") << "&#;" << "&amp;#;";
+        QTest::newRow("unknown name") << "&zzqq;" << "&amp;zzqq;";
+        QTest::newRow("zero") << "A&#0;B" << QString::fromUtf8("A\xEF\xBF\xBD" "B");
+        QTest::newRow("past unicode") << "A&#x110000;B" << QString::fromUtf8("A\xEF\xBF\xBD" "B");
+        QTest::newRow("huge") << "A&#99999999999;B" << QString::fromUtf8("A\xEF\xBF\xBD" "B");
+        QTest::newRow("surrogate") << "A&#xD800;B" << QString::fromUtf8("A\xEF\xBF\xBD" "B");
+        QTest::newRow("control") << "A&#1;B" << "AB";
+        QTest::newRow("object replacement") << "A&#xFFFC;B" << "AB";
+        QTest::newRow("reference to a blank") << "A&#9;&#10;&#32;B" << "A B";
+        QTest::newRow("reference to a tag is text") << "&#60;i&#62;A&#60;/i&#62;" << "&lt;i&gt;A&lt;/i&gt;";
+    }
+
+    void characterReferences()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, same);
+        const QImage img = pict(text);
+        QVERIFY(!ink(img).isNull());
+        QCOMPARE(img, pict(same));
+    }
+
+    void referencesDrawTheirCharacters()
+    {
+        // "&lt;b&gt;A" draws the four characters "<b>A" upright, not a bold "A".
+        objRows r = line("&lt;b&gt;A");
+        r.hori = -1;
+        const QImage img = pict(r);
+        const QFontMetrics fm(drawnFont(r));
+        const QRect box = ink(img);
+        QVERIFY2(std::abs(box.width() - fm.boundingRect("<b>A").width()) <= 2,
+                 qPrintable(QString("ink %1, text %2").arg(box.width()).arg(fm.boundingRect("<b>A").width())));
+        QVERIFY(box.width() > fm.boundingRect("A").width() * 3);
+        QVERIFY(img != pict(line("<b>A")));
+    }
+
+    void blankRunsCollapse_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("same");
+        QTest::newRow("spaces") << "A     B" << "A B";
+        QTest::newRow("tabs and newlines") << "A \t\n\r  B" << "A B";
+        QTest::newRow("around a dropped tag") << "A <x> B" << "A B";
+        QTest::newRow("around a style tag") << "A  <i> B</i>" << "A <i>B</i>";
+        QTest::newRow("leading") << "    A" << "A";
+        QTest::newRow("trailing") << "A    " << "A";
+        QTest::newRow("unicode line separators") << QString("A") + QChar(0x2028) + QChar(0x2029) + "B" << "A B";
+    }
+
+    void blankRunsCollapse()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, same);
+        for (int hori : {-1, 0, 1}) {
+            objRows r = line(text), s = line(same);
+            r.hori = s.hori = hori;
+            QCOMPARE(pict(r), pict(s));
+        }
+    }
+
+    void nonBreakingSpacesKept()
+    {
+        objRows a = line("A&nbsp;&nbsp;&nbsp;&nbsp;B"), b = line("A B");
+        a.hori = b.hori = -1;
+        const QRect wide = ink(pict(a)), narrow = ink(pict(b));
+        QVERIFY(wide.width() > narrow.width() + 2 * QFontMetrics(drawnFont(a)).horizontalAdvance(' '));
+    }
+
+    void colourAndAlignment()
+    {
+        objRows r = line("Ag");
+        r.colF = QColor("#00ff00");
+        r.colB = QColor("#0000ff");
+        const QImage img = pict(r, 400, 60);
+        QCOMPARE(QColor(img.pixel(0, 0)), QColor("#0000ff"));
+        QVERIFY(countPixels(img, [](QColor c) { return c == QColor("#00ff00"); }) > 20);
+        QVERIFY(countPixels(img, [](QColor c) { return c.red() > 20; }) == 0);
+
+        const QFontMetrics fm(drawnFont(r));
+        const int adv = fm.horizontalAdvance("Ag");
+        const int xs[3] = {0, (400 - adv) / 2, 400 - adv};
+        for (int hori : {-1, 0, 1}) {
+            objRows a = line("Ag");
+            a.hori = hori;
+            const QRect box = ink(pict(a, 400, 60));
+            QVERIFY2(std::abs(box.left() - xs[hori + 1]) <= 3,
+                     qPrintable(QString("hori %1: ink from %2, expected near %3").arg(hori).arg(box.left()).arg(xs[hori + 1])));
+        }
+    }
+
+    void fontFamilyCannotAddMarkup()
+    {
+        // A family name read from a settings file stays a name: it cannot end the style sheet and
+        // align the paragraph to the right.
+        objRows r = line("Ag");
+        r.font.setFamily("Zz}</style><p align=right><font color=#ff0000>");
+        const QImage img = pict(r);
+        const QRect box = ink(img);
+        QVERIFY(!box.isNull());
+        QVERIFY2(std::abs((box.left() + box.right()) / 2 - 200) <= 10, qPrintable(QString::number(box.left())));
+        QCOMPARE(countPixels(img, [](QColor c) { return c.red() > c.green() + 40; }), 0);
+    }
+
+    void outline()
+    {
+        objRows r = line("HELLO");
+        r.colF = QColor("#ff0000");
+        r.colB = QColor("#000000");
+        r.colO = QColor("#ffff00");
+        r.outl = 2;
+        auto yellow = [](QColor c) { return c.red() > 200 && c.green() > 200 && c.blue() < 80; };
+        auto red = [](QColor c) { return c.red() > 200 && c.green() < 60 && c.blue() < 60; };
+        const QImage rim = pict(r);
+        QVERIFY(countPixels(rim, yellow) > 50);
+        QVERIFY(countPixels(rim, red) > 50);
+        QCOMPARE(QColor(rim.pixel(0, 0)), QColor("#000000"));
+
+        r.outl = 0;
+        const QImage bare = pict(r);
+        QCOMPARE(countPixels(bare, yellow), 0);
+        QVERIFY(countPixels(bare, red) > 50);
+        // The rim lies outside the letters: the outlined text covers more of the picture.
+        QVERIFY(ink(rim).width() > ink(bare).width());
+    }
+
+    void verticalPlacement()
+    {
+        const int h = 60;
+        objRows r = line("Ag");
+        const QFontMetrics fm(drawnFont(r));
+        const int lineH = fm.height();
+
+        r.vert = 1;
+        const QRect top = ink(pict(r, 400, h));
+        r.vert = -1;
+        const QRect bottom = ink(pict(r, 400, h));
+        r.vert = 0;
+        const QRect centre = ink(pict(r, 400, h));
+
+        // The descender of "g" reaches into the last rows of the line.
+        QVERIFY2(bottom.bottom() >= h - 1 - fm.descent() && bottom.bottom() <= h - 1,
+                 qPrintable(QString("lowest row %1").arg(bottom.bottom())));
+        QVERIFY2(std::abs((bottom.top() - top.top()) - (h - lineH)) <= 1,
+                 qPrintable(QString("shift %1, expected %2").arg(bottom.top() - top.top()).arg(h - lineH)));
+        QVERIFY(std::abs((centre.top() - top.top()) - (h / 2 - lineH / 2.0)) <= 1);
+        QVERIFY(top.top() < centre.top() && centre.top() < bottom.top());
+    }
+
+    void tallTextIsCutAtPictureEdges()
+    {
+        // Text that wraps to more lines than the line's height holds is cut by the picture's edges
+        // only: a short picture shows the same rows as a tall one, shifted by the placement.
+        const QString text = QString("Ag ").repeated(40).trimmed();
+        objRows r = line(text);
+        const QFontMetrics fm(drawnFont(r));
+        QVERIFY(fm.horizontalAdvance(text) > 3 * 300);
+        QVERIFY(fm.height() * 6 < 200);
+        struct Case { int vert; int offset; } cases[] = {{1, 0}, {0, 100 - 15}, {-1, 200 - 30}};
+        for (const Case& c : cases) {
+            r.vert = c.vert;
+            const QImage small = pict(r, 300, 30), tall = pict(r, 300, 200);
+            QVERIFY(!ink(small).isNull());
+            QCOMPARE(small, tall.copy(0, c.offset, 300, 30));
+        }
+    }
+
+    void rotation()
+    {
+        const QString text = "MMMMMMMMMMMMMMMMMMMM";
+        const int w = 700, h = 100;
+        objRows r = line(text);
+        const int adv = QFontMetrics(drawnFont(r)).horizontalAdvance(text);
+        QVERIFY(adv < w - 40);
+        const int x0 = (w - adv) / 2, x1 = x0 + adv;
+        const int band = 40;
+
+        const QImage flat = pict(r, w, h);
+        QCOMPARE(topInk(flat, x0, x0 + band), topInk(flat, x1 - band, x1));
+
+        r.rota = 5.0;
+        const QImage turned = pict(r, w, h);
+        QVERIFY(turned != flat);
+        const int left = topInk(turned, x0, x0 + band), right = topInk(turned, x1 - band, x1);
+        // Clockwise: the left end rises, the right end falls, by about tan(5°) of the distance.
+        const int expected = int(std::tan(5.0 * M_PI / 180.0) * (adv - band));
+        QVERIFY2(left >= 0 && right > left + expected / 2,
+                 qPrintable(QString("left %1, right %2, expected a fall of about %3").arg(left).arg(right).arg(expected)));
+        QVERIFY(topInk(flat, x0, x0 + band) > left);
+
+        r.rota = -5.0;
+        const QImage back = pict(r, w, h);
+        QVERIFY(topInk(back, x0, x0 + band) > topInk(back, x1 - band, x1) + expected / 2);
+    }
+
+    void longAndBinaryText()
+    {
+        // A megabyte-long line, with and without blanks, wraps and is cut at the picture's edge.
+        QString words;
+        words.reserve(1 << 20);
+        while (words.size() < (1 << 20))
+            words += "Lorem <i>ipsum</i> &amp; dolor ";
+        const QString solid(1 << 20, QLatin1Char('W'));
+        for (const QString& t : {words, solid}) {
+            objRows r = line(t);
+            r.vert = -1;
+            r.outl = 1;
+            const QImage img = pict(r, 1918, 100);
+            QCOMPARE(img.size(), QSize(1918, 100));
+            QVERIFY(!ink(img).isNull());
+        }
+
+        QRandomGenerator g(20240611);
+        for (int i = 0; i < 40; ++i) {
+            QByteArray bytes(g.bounded(1, 400), Qt::Uninitialized);
+            for (char& c : bytes)
+                c = char(g.bounded(256));
+            for (const QString& t : {QString::fromUtf8(bytes), QString::fromLatin1(bytes), randomText(g, 300)}) {
+                objRows r = line(t);
+                r.hori = int(g.bounded(3)) - 1;
+                r.vert = int(g.bounded(3)) - 1;
+                r.rota = g.bounded(10.0) - 5.0;
+                r.outl = g.bounded(3);
+                QCOMPARE(pict(r, 300, 40).size(), QSize(300, 40));
+            }
+        }
+        // The font engine reports scripts that the machine's fonts cannot shape; that says nothing
+        // about the drawing, every other warning does.
+        QStringList rest;
+        for (const QString& m : zt::takeWarnings())
+            if (!m.trimmed().startsWith("OpenType support missing for "))
+                rest << m;
+        QVERIFY2(rest.isEmpty(), qPrintable("[" + rest.join("]\n[") + "]"));
+    }
+
+    void sanitizedTextHoldsOnlyStyleTags()
+    {
+        QRandomGenerator g(77);
+        for (int i = 0; i < 500; ++i) {
+            const QString t = randomText(g, 200);
+            QString out = winMain::fRowsTextSafe(t);
+            for (const char* tag : {"<b>", "</b>", "<i>", "</i>", "<u>", "</u>"})
+                out.remove(QLatin1String(tag));
+            QVERIFY2(!out.contains('<') && !out.contains('>'), qPrintable(t));
+            // Every "&" left starts a reference that the rich-text engine reads as a character.
+            for (qsizetype p = out.indexOf('&'); p >= 0; p = out.indexOf('&', p + 1)) {
+                const qsizetype semi = out.indexOf(';', p);
+                QVERIFY(semi > p + 1);
+                for (qsizetype k = p + 1; k < semi; ++k)
+                    QVERIFY(out.at(k).isLetterOrNumber() && out.at(k).unicode() < 128);
+            }
+        }
+        QCOMPARE(winMain::fRowsTextSafe("<i>A</i> <font color=red>B</font>"), QString("<i>A</i> B"));
+        QCOMPARE(winMain::fRowsTextSafe("&lt;b&gt;"), QString("&lt;b&gt;"));
+    }
+};
+
+ZELTO_TEST_MAIN(tst_display)
+#include "tst_display.moc"
