@@ -757,11 +757,15 @@ void winMain::fRowsWidtCalc()
         iW += 1;
     if (iW < objRowsWidt.mini)
         iW = objRowsWidt.mini;
-    // When the reader has already reported lines too wide for the screen, the width stays as it is.
-    if (iW > objWind.basW && !gWarn) {
+    // A display wider than the screen would centre every title off screen: it is always capped.
+    // The message comes only when the reader has not already reported lines too wide.
+    if (iW > objWind.basW) {
         iW = objWind.basW;
-        messSkin m;
-        m.fMess(winWind, fraMenu, fL(QStringLiteral("msgFontWideMess")), fL(QStringLiteral("butOkOk")), QString());
+        if (!gWarn) {
+            messSkin m;
+            m.fMess(winWind, fraMenu, fL(QStringLiteral("msgFontWideMess")), fL(QStringLiteral("butOkOk")),
+                    QString());
+        }
     }
     fraRows->iW = iW;
     for (int n = 0; n <= 4; ++n)

@@ -197,6 +197,24 @@ private slots:
         QCOMPARE(w->fraRows->iX, 1);
     }
 
+    void fontTooLargeForTheScreen()
+    {
+        auto w = zt::makeMain();
+        QString line(40, 'W');
+        QVERIFY(QFontMetrics(w->gRowsFont).horizontalAdvance(line) / 1.1 < 1918);
+        zt::load(w.get(), zt::writeFile("fits.txt", line.toUtf8() + "\n"));
+        QVERIFY(w->gFileErro.isEmpty());
+        QVERIFY(w->fraRows->iW < 1918);
+        w->gRowsFont.setPointSize(60);
+        QVERIFY(QFontMetrics(w->gRowsFont).horizontalAdvance(line) / 1.1 > 1918);
+        zt::ModalAnswerer answer(zt::ModalAnswerer::Kind::ClickText, "OK");
+        w->fRowsFontChan();
+        QCOMPARE(answer.all.size(), 1);
+        QCOMPARE(answer.seen.labels.join("|"), QString("Display may be too large for the screen."));
+        QCOMPARE(w->fraRows->iW, 1918);
+        QCOMPARE(w->objRow3.widt, 1918);
+    }
+
     void fileThatCannotBeReadLeavesThePreviousFile()
     {
         auto w = zt::makeMain();
