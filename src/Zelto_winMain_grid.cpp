@@ -242,7 +242,20 @@ void winMain::fGridClic(int iR, int iC)
         fGridMarkRows(iR);
         return;
     }
-    // Clicks in timer mode restart the timer from the clicked title once the timer exists.
+    if (!gAuto)
+        return;
+    // Timecode mode: the clock goes to the clicked title. While it runs, the tick timer is stopped
+    // only around the change, so the show goes on from the clicked title without a pause.
+    const bool running = gInit && gPlay && tmrAuto;
+    if (running)
+        tmrAuto->stop();
+    griText->setCurrentCell(iR, iC);
+    fAutoStarInit();
+    // A click on the row that was already current (its title over, the display blank) does not
+    // change the current cell, so its lines are brought back here.
+    fGridRows(iR);
+    if (running)
+        tmrAuto->start(gPuls);
 }
 
 void winMain::fGridNext()
@@ -276,8 +289,10 @@ void winMain::fGridMarkRows(int iR)
         mark->setIcon(QIcon(":/Imag/Zelto_flag.png"));
         mark->setText("I");
     } else {
+        // The new cell keeps the look of the row, a hint included.
+        const QBrush back = mark->background();
         fGridItemSetx("", iR, 0);
-        griText->item(iR, 0)->setBackground(QBrush(QColor(gGridBack)));
+        griText->item(iR, 0)->setBackground(back);
     }
 }
 
@@ -318,6 +333,7 @@ void winMain::fGridSaveIcon()
 
 void winMain::fGridModi() {}
 void winMain::fGridEditEnab() {}
+void winMain::fGridEditDisa() {}
 void winMain::fGridSave() {}
 void winMain::fGridEditButt() {}
 void winMain::fGridUndo() {}

@@ -1,0 +1,591 @@
+// Running a SubRip file on its timecodes: the clock, its ticks, speed and jumps, the choice of the
+// title to show, and the clicks and keys that start, pause and move the clock. Ticks are driven
+// through fAutoTick with the real time they stand for, so nothing here waits for the tick timer
+// but the one check that the timer really ticks.
+
+#include <QElapsedTimer>
+#include <QIcon>
+#include <QLabel>
+#include <QRandomGenerator>
+
+#include "zelto_test.h"
+
+namespace {
+
+constexpr qint64 kMs = 1000000; // nanoseconds
+
+// Five titles; rows 1 to 5, the end row is 6. Titles 4 and 5 lie 100 ms apart.
+const QByteArray kFive = "1\n00:00:01,000 --> 00:00:02,000\none\n\n"
+                         "2\n00:00:03,000 --> 00:00:04,000\ntwo\n\n"
+                         "3\n00:00:05,000 --> 00:00:06,000\nthree\n\n"
+                         "4\n00:00:07,000 --> 00:00:08,000\nfour\n\n"
+                         "5\n00:00:08,100 --> 00:00:09,000\nfive\n\n";
+
+std::unique_ptr<winMain> open(const QByteArray& srt = kFive, const QString& name = "five.srt")
+{
+    auto w = zt::makeMain();
+    // A file with problems is announced by a message; answer it.
+    zt::ModalAnswerer ok(zt::ModalAnswerer::Kind::ClickText, "OK");
+    zt::load(w.get(), zt::writeFile(name, srt));
+    return w;
+}
+
+QString shown(winMain* w) { return w->objRow1.text; }
+int clock(winMain* w) { return w->timAuto.msecsSinceStartOfDay(); }
+int row(winMain* w) { return w->griText->currentRow(); }
+
+void ticks(winMain* w, int n, qint64 ms = 100)
+{
+    for (int i = 0; i < n; ++i)
+        w->fAutoTick(ms * kMs);
+}
+
+// A click of the mouse on a cell, as the table receives it.
+void click(winMain* w, int r, int c)
+{
+    QTableWidgetItem* item = w->griText->item(r, c);
+    w->griText->scrollToItem(item);
+    QTest::mouseClick(w->griText->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      w->griText->visualItemRect(item).center());
+}
+
+bool playIcon(winMain* w, const char* path)
+{
+    return w->butProjPlay->icon().pixmap(24).toImage() == QIcon(path).pixmap(24).toImage();
+}
+
+} // namespace
+
+class TestTimer : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { ZT_NO_WARNINGS(); }
+
+    void loadedFileWaitsAtTheStartRow()
+    {
+        auto w = open();
+        QVERIFY(w->gAuto);
+        QVERIFY(!w->gManu);
+        QVERIFY(!w->gPlay);
+        QVERIFY(!w->gInit);
+        QCOMPARE(w->gRowsMaxi, 6);
+        QCOMPARE(row(w.get()), 0);
+        QCOMPARE(zt::rowTexts(w.get(), 4).mid(1, 3), QStringList({"00:00:07,000", "00:00:08,000", "four"}));
+        QVERIFY(w->butProjPlay->isVisible());
+        QVERIFY(playIcon(w.get(), ":/Imag/Zelto_play.png"));
+    }
+
+    // The real tick timer drives the clock: title 1 comes at the first tick after the start.
+    void startFromTheStartRow()
+    {
+        auto w = open();
+        QElapsedTimer real;
+        real.start();
+        w->fAutoStar();
+        QVERIFY(w->gPlay);
+        QVERIFY(w->gInit);
+        QVERIFY(w->tmrAuto && w->tmrAuto->isActive());
+        QCOMPARE(w->tmrAuto->interval(), 100);
+        QVERIFY(playIcon(w.get(), ":/Imag/Zelto_paus.png"));
+        QCOMPARE(w->labTime->text(), QString("00:00:01"));
+        QCOMPARE(clock(w.get()), 1000);
+        QCOMPARE(row(w.get()), 0);
+        QCOMPARE(w->gRows, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(row(w.get()), 1, 2000);
+        QCOMPARE(shown(w.get()), QString("one"));
+        const int gained = clock(w.get()) - 1000;
+        QVERIFY2(gained >= 50 && gained <= real.elapsed() + 1, qPrintable(QString::number(gained)));
+        w->fAutoStar();
+        QVERIFY(!w->tmrAuto->isActive());
+    }
+
+    void pauseAndRestart()
+    {
+        auto w = open();
+        w->fAutoStar();
+        ticks(w.get(), 3);
+        QCOMPARE(clock(w.get()), 1300);
+        QTimer* timer = w->tmrAuto;
+        w->fAutoStar();
+        QVERIFY(!w->gPlay);
+        QVERIFY(w->gInit);
+        QVERIFY(!timer->isActive());
+        QVERIFY(playIcon(w.get(), ":/Imag/Zelto_play.png"));
+        QTest::qSleep(200);
+        w->fAutoStar();
+        QVERIFY(w->gPlay);
+        QCOMPARE(w->tmrAuto, timer);
+        QVERIFY(timer->isActive());
+        QCOMPARE(clock(w.get()), 1300);
+        // A tick measured on the real stopwatch: the 200 ms of the pause are not in it.
+        w->fAutoClok();
+        QVERIFY2(clock(w.get()) < 1300 + 100, qPrintable(w->timAuto.toString("hh:mm:ss.zzz")));
+        QCOMPARE(shown(w.get()), QString("one"));
+    }
+
+    void speed_data()
+    {
+        QTest::addColumn<int>("ups");
+        QTest::addColumn<int>("downs");
+        QTest::addColumn<int>("acce");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("one up") << 1 << 0 << 1 << "1.01";
+        QTest::newRow("ten up") << 10 << 0 << 10 << "1.10";
+        QTest::newRow("ten up, ten down") << 10 << 10 << 0 << "";
+        QTest::newRow("50 down") << 0 << 50 << -50 << "0.50";
+        QTest::newRow("51 down: the limit") << 0 << 51 << -50 << "0.50";
+        QTest::newRow("800 up") << 800 << 0 << 800 << "9.00";
+        QTest::newRow("801 up: the limit") << 801 << 0 << 800 << "9.00";
+    }
+
+    void speed()
+    {
+        QFETCH(int, ups);
+        QFETCH(int, downs);
+        QFETCH(int, acce);
+        QFETCH(QString, label);
+        auto w = open();
+        for (int i = 0; i < ups; ++i)
+            w->fAutoAcce();
+        for (int i = 0; i < downs; ++i)
+            w->fAutoDece();
+        QCOMPARE(w->gAcce, acce);
+        QCOMPARE(w->labPuls->text(), label);
+        // The correction is in force from the first tick.
+        w->fAutoStar();
+        ticks(w.get(), 2);
+        QCOMPARE(clock(w.get()), 1000 + 2 * (100 + acce));
+        QCOMPARE(w->labPuls->text(), label);
+    }
+
+    void jump_data()
+    {
+        QTest::addColumn<double>("base");
+        QTest::addColumn<bool>("forward");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("delta");
+        QTest::newRow("forward 0.2") << 0.2 << true << "+0.2" << 200;
+        QTest::newRow("backward 0.2") << 0.2 << false << "-0.2" << -200;
+        QTest::newRow("forward 0.5") << 0.5 << true << "+0.5" << 500;
+        QTest::newRow("backward 1.0") << 1.0 << false << "-1.0" << -1000;
+        QTest::newRow("forward 0.7") << 0.7 << true << "+0.7" << 700;
+    }
+
+    void jump()
+    {
+        QFETCH(double, base);
+        QFETCH(bool, forward);
+        QFETCH(QString, label);
+        QFETCH(int, delta);
+        auto w = open();
+        w->fJumpBase(base);
+        click(w.get(), 3, 3);
+        w->fAutoStar();
+        ticks(w.get(), 1);
+        QCOMPARE(clock(w.get()), 5100);
+        // A second press before the tick replaces the first; jumps do not add up.
+        for (int i = 0; i < 2; ++i)
+            forward ? w->fAutoJump() : w->fAutoBack();
+        ticks(w.get(), 1);
+        QCOMPARE(clock(w.get()), 5200 + delta);
+        QCOMPARE(w->labJump->text(), label);
+        for (int i = 1; i <= 25; ++i) {
+            ticks(w.get(), 1);
+            QCOMPARE(w->labJump->text(), label);
+        }
+        ticks(w.get(), 1);
+        QCOMPARE(w->labJump->text(), QString());
+        QCOMPARE(clock(w.get()), 5200 + delta + 2600);
+    }
+
+    void noJumpWhilePaused()
+    {
+        auto w = open();
+        w->fAutoJump();
+        QCOMPARE(w->gJump, 0);
+        w->fAutoStar();
+        ticks(w.get(), 1);
+        w->fAutoStar();
+        w->fAutoJump();
+        w->fAutoBack();
+        QCOMPARE(w->gJump, 0);
+        w->fAutoStar();
+        ticks(w.get(), 1);
+        QCOMPARE(clock(w.get()), 1200);
+        QCOMPARE(w->labJump->text(), QString());
+    }
+
+    void backwardJump_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("before");   // 50 ms ticks before the jump
+        QTest::addColumn<int>("rowBefore");
+        QTest::addColumn<QString>("textBefore");
+        QTest::addColumn<int>("rowAfter");
+        QTest::addColumn<QString>("textAfter");
+        QTest::addColumn<int>("working");
+        // 8.150 back to 7.950: inside title 4, which comes back at that tick.
+        QTest::newRow("from title 5 into title 4") << 5 << 1 << 5 << "five" << 4 << "four" << 4;
+        // 8.050 (title 4 over, display blank) back to 7.850: title 4 again.
+        QTest::newRow("from the blank after 4 into 4") << 4 << 21 << 4 << "" << 4 << "four" << 4;
+        // 5.050 back to 4.850: between titles 2 and 3; title 3 stays on until its time out.
+        QTest::newRow("into the gap before 3") << 3 << 1 << 3 << "three" << 3 << "three" << 3;
+    }
+
+    void backwardJump()
+    {
+        QFETCH(int, from);
+        QFETCH(int, before);
+        QFETCH(int, rowBefore);
+        QFETCH(QString, textBefore);
+        QFETCH(int, rowAfter);
+        QFETCH(QString, textAfter);
+        QFETCH(int, working);
+        auto w = open();
+        click(w.get(), from, 3);
+        w->fAutoStar();
+        ticks(w.get(), before, 50);
+        QCOMPARE(row(w.get()), rowBefore);
+        QCOMPARE(shown(w.get()), textBefore);
+        w->fAutoBack();
+        ticks(w.get(), 1, 0);
+        QCOMPARE(w->gRows, working);
+        QCOMPARE(row(w.get()), rowAfter);
+        QCOMPARE(shown(w.get()), textAfter);
+        QCOMPARE(w->labJump->text(), QString("-0.2"));
+    }
+
+    void blankBetweenTitles()
+    {
+        auto w = open();
+        w->fAutoStar();
+        ticks(w.get(), 10);
+        // 2.000 is still title 1's time: a title goes only when the clock is past its time out.
+        QCOMPARE(clock(w.get()), 2000);
+        QCOMPARE(shown(w.get()), QString("one"));
+        ticks(w.get(), 1);
+        QCOMPARE(shown(w.get()), QString());
+        QCOMPARE(row(w.get()), 1);
+        QCOMPARE(w->gRows, 2);
+        QCOMPARE(w->gGridNext, 2);
+        for (int c = 0; c < 7; ++c)
+            QVERIFY(w->griText->item(2, c)->background().gradient());
+        ticks(w.get(), 8);
+        QCOMPARE(shown(w.get()), QString());
+        ticks(w.get(), 1);
+        QCOMPARE(clock(w.get()), 3000);
+        QCOMPARE(row(w.get()), 2);
+        QCOMPARE(shown(w.get()), QString("two"));
+        QCOMPARE(w->griText->item(2, 3)->background().color(), QColor(w->gGridBack));
+    }
+
+    void endOfTheFile()
+    {
+        auto w = open();
+        click(w.get(), 5, 3);
+        w->fAutoStar();
+        ticks(w.get(), 9);
+        QCOMPARE(shown(w.get()), QString("five"));
+        ticks(w.get(), 1);
+        QCOMPARE(shown(w.get()), QString());
+        QCOMPARE(w->gGridNext, 6);
+        // One tick passes the end row, the next ends the show.
+        ticks(w.get(), 1);
+        QVERIFY(w->gPlay);
+        ticks(w.get(), 1);
+        QCOMPARE(row(w.get()), 6);
+        QCOMPARE(shown(w.get()), QString());
+        QVERIFY(!w->gPlay);
+        QVERIFY(w->gInit);
+        QVERIFY(!w->tmrAuto->isActive());
+        QVERIFY(playIcon(w.get(), ":/Imag/Zelto_play.png"));
+        // Started again, it passes the end row once more and pauses again.
+        w->fAutoStar();
+        QVERIFY(w->tmrAuto->isActive());
+        ticks(w.get(), 2);
+        QVERIFY(!w->gPlay);
+        QVERIFY(!w->tmrAuto->isActive());
+        QCOMPARE(row(w.get()), 6);
+    }
+
+    void titleEndingBeforeItStartsIsNeverShown()
+    {
+        auto w = open("1\n00:00:01,000 --> 00:00:02,000\none\n\n"
+                      "2\n00:00:03,500 --> 00:00:03,000\nbad\n\n"
+                      "3\n00:00:05,000 --> 00:00:06,000\nthree\n\n",
+                      "bad.srt");
+        QCOMPARE(w->fGridCell(2, 3), QString("bad"));
+        w->fAutoStar();
+        QStringList seen;
+        for (int i = 0; i < 60; ++i) {
+            ticks(w.get(), 1);
+            if (seen.isEmpty() || seen.last() != shown(w.get()))
+                seen << shown(w.get());
+        }
+        QCOMPARE(seen, QStringList({"one", "", "three", ""}));
+    }
+
+    // Many ticks with irregular real time: the clock follows the sum of the real time and
+    // gains exactly the correction per tick.
+    void noDrift_data()
+    {
+        QTest::addColumn<int>("acce");
+        QTest::newRow("speed 1.00") << 0;
+        QTest::newRow("speed 1.10") << 10;
+    }
+
+    void noDrift()
+    {
+        QFETCH(int, acce);
+        auto w = open("1\n00:00:00,000 --> 20:00:00,000\nlong\n\n", "long.srt");
+        for (int i = 0; i < acce; ++i)
+            w->fAutoAcce();
+        w->fAutoStar();
+        QRandomGenerator rng(12345);
+        const int n = 36000;
+        qint64 real = 0;
+        for (int i = 0; i < n; ++i) {
+            const qint64 ns = 100 * kMs + rng.bounded(1000000);
+            real += ns;
+            w->fAutoTick(ns);
+        }
+        QCOMPARE(shown(w.get()), QString("long"));
+        // Behind real time by less than one millisecond, never ahead.
+        const double behind = real / double(kMs) - (clock(w.get()) - qint64(acce) * n);
+        QVERIFY2(behind >= 0 && behind < 1, qPrintable(QString::number(behind)));
+        QVERIFY(qAbs(behind) <= 10);
+    }
+
+    void clockWrapsAfterADay()
+    {
+        auto w = open();
+        w->fAutoStar();
+        w->timAuto = QTime(23, 59, 59, 950);
+        ticks(w.get(), 1);
+        QCOMPARE(w->timAuto, QTime(0, 0, 0, 50));
+        QCOMPARE(w->labTime->text(), QString("00:00:00"));
+    }
+
+    void timeConv_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QTime>("time");
+        QTest::newRow("plain") << "01:02:03,004" << QTime(1, 2, 3, 4);
+        QTest::newRow("end row") << "99:99:99,999" << QTime(0, 0);
+        QTest::newRow("not numbers") << "ab:cd:ef,ghi" << QTime(0, 0);
+        QTest::newRow("hour 25") << "25:00:00,000" << QTime();
+        QTest::newRow("minute 60") << "00:60:00,000" << QTime();
+        QTest::newRow("last of the day") << "23:59:59,999" << QTime(23, 59, 59, 999);
+    }
+
+    void timeConv()
+    {
+        QFETCH(QString, text);
+        QFETCH(QTime, time);
+        const QTime t = winMain::fAutoTimeConv(text);
+        QCOMPARE(t.isValid(), time.isValid());
+        if (time.isValid())
+            QCOMPARE(t, time);
+    }
+
+    void nullTimeComesFirst()
+    {
+        const QTime null;
+        const QTime zero(0, 0);
+        QVERIFY(winMain::fAutoTimeLess(null, zero));
+        QVERIFY(!winMain::fAutoTimeLess(zero, null));
+        QVERIFY(!winMain::fAutoTimeLess(null, null));
+        QVERIFY(winMain::fAutoTimeLess(zero, QTime(0, 0, 0, 1)));
+        QVERIFY(!winMain::fAutoTimeLess(zero, zero));
+    }
+
+    void startKeysNeverStep_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("mods");
+        QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
+        QTest::newRow("keypad 0") << int(Qt::Key_0) << int(Qt::KeypadModifier);
+        QTest::newRow("keypad 0, Num Lock off") << int(Qt::Key_Insert) << int(Qt::KeypadModifier);
+    }
+
+    void startKeysNeverStep()
+    {
+        QFETCH(int, key);
+        QFETCH(int, mods);
+        auto w = open();
+        // The keys reach the main window from the grid, where the focus is.
+        zt::key(w->griText, key, Qt::KeyboardModifiers(mods));
+        QVERIFY(w->gPlay);
+        QVERIFY(w->tmrAuto->isActive());
+        zt::key(w->griText, key, Qt::KeyboardModifiers(mods));
+        QVERIFY(!w->gPlay);
+        QVERIFY(!w->tmrAuto->isActive());
+        QCOMPARE(row(w.get()), 0);
+        QVERIFY(!w->gShow);
+        QCOMPARE(clock(w.get()), 1000);
+    }
+
+    void steppingWhilePausedMovesTheClock()
+    {
+        auto w = open();
+        w->fButtNext();
+        QCOMPARE(shown(w.get()), QString());
+        QCOMPARE(w->labTime->text(), QString("00:00:00"));
+        w->fButtNext();
+        QCOMPARE(shown(w.get()), QString("one"));
+        QCOMPARE(w->labTime->text(), QString("00:00:01"));
+        w->fButtNext();
+        w->fButtNext();
+        QCOMPARE(shown(w.get()), QString("two"));
+        QCOMPARE(w->labTime->text(), QString("00:00:03"));
+        w->fButtPrev();
+        w->fButtPrev();
+        QCOMPARE(shown(w.get()), QString("one"));
+        QCOMPARE(clock(w.get()), 1000);
+        // The first start goes from the title that stepping reached.
+        w->fAutoStar();
+        ticks(w.get(), 1);
+        QCOMPARE(clock(w.get()), 1100);
+        w->fAutoStar();
+        for (int i = 0; i < 4; ++i)
+            w->fButtNext();
+        QCOMPARE(shown(w.get()), QString("three"));
+        QCOMPARE(w->labTime->text(), QString("00:00:05"));
+        w->fAutoStar();
+        ticks(w.get(), 1);
+        QCOMPARE(clock(w.get()), 5100);
+        QCOMPARE(shown(w.get()), QString("three"));
+    }
+
+    void flagClicks_data()
+    {
+        QTest::addColumn<int>("r");
+        QTest::addColumn<QString>("mark");   // column 0 before the click
+        QTest::addColumn<QString>("after");
+        QTest::newRow("title row") << 2 << "" << "I";
+        QTest::newRow("flagged row") << 2 << "I" << "";
+        QTest::newRow("start row") << 0 << "" << "";
+        QTest::newRow("end row") << 6 << "" << "";
+        QTest::newRow("edited row") << 3 << "E" << "E";
+    }
+
+    // Column 0 only toggles the flag, even while the clock runs.
+    void flagClicks()
+    {
+        QFETCH(int, r);
+        QFETCH(QString, mark);
+        QFETCH(QString, after);
+        auto w = open();
+        if (mark == "I")
+            w->fGridMarkRows(r);
+        else if (!mark.isEmpty())
+            w->fGridItemSetx(mark, r, 0);
+        QCOMPARE(w->fGridCell(r, 0), mark);
+        w->fAutoStar();
+        ticks(w.get(), 1);
+        click(w.get(), r, 0);
+        QCOMPARE(w->fGridCell(r, 0), after);
+        QCOMPARE(w->griText->item(r, 0)->icon().isNull(), after != "I");
+        QCOMPARE(row(w.get()), r);
+        QCOMPARE(clock(w.get()), 1100);
+        QCOMPARE(w->gRows, 1);
+        QVERIFY(w->tmrAuto->isActive());
+    }
+
+    void clickBeforeTheFirstStart()
+    {
+        auto w = open();
+        click(w.get(), 3, 3);
+        QCOMPARE(row(w.get()), 3);
+        QCOMPARE(shown(w.get()), QString("three"));
+        QCOMPARE(w->gRows, 3);
+        QCOMPARE(w->labTime->text(), QString("00:00:05"));
+        QVERIFY(!w->gPlay);
+        QVERIFY(!w->gInit);
+        w->fAutoStar();
+        QCOMPARE(clock(w.get()), 5000);
+        ticks(w.get(), 1);
+        QCOMPARE(row(w.get()), 3);
+        QCOMPARE(shown(w.get()), QString("three"));
+    }
+
+    void clickWhileRunning()
+    {
+        auto w = open();
+        w->fAutoStar();
+        ticks(w.get(), 1);
+        QTimer* timer = w->tmrAuto;
+        click(w.get(), 4, 3);
+        QVERIFY(w->gPlay);
+        QCOMPARE(w->tmrAuto, timer);
+        QVERIFY(timer->isActive());
+        QCOMPARE(w->gRows, 4);
+        QCOMPARE(clock(w.get()), 7000);
+        QCOMPARE(shown(w.get()), QString("four"));
+        ticks(w.get(), 1);
+        QCOMPARE(clock(w.get()), 7100);
+        QCOMPARE(row(w.get()), 4);
+        QCOMPARE(shown(w.get()), QString("four"));
+    }
+
+    // Title 4 is over and still current; a click on the same cell brings it back with its time.
+    void clickOnTheCurrentRowWhenItsTitleIsOver()
+    {
+        auto w = open();
+        click(w.get(), 4, 1);
+        w->fAutoStar();
+        ticks(w.get(), 11);
+        QCOMPARE(row(w.get()), 4);
+        QCOMPARE(shown(w.get()), QString());
+        click(w.get(), 4, 1);
+        QCOMPARE(shown(w.get()), QString("four"));
+        QCOMPARE(clock(w.get()), 7000);
+        QVERIFY(w->tmrAuto->isActive());
+    }
+
+    void clickWhilePaused()
+    {
+        auto w = open();
+        w->fAutoStar();
+        ticks(w.get(), 1);
+        w->fAutoStar();
+        click(w.get(), 2, 3);
+        QVERIFY(!w->gPlay);
+        QVERIFY(!w->tmrAuto->isActive());
+        QCOMPARE(w->labTime->text(), QString("00:00:03"));
+        w->fAutoStar();
+        ticks(w.get(), 1);
+        QCOMPARE(clock(w.get()), 3100);
+        QCOMPARE(shown(w.get()), QString("two"));
+    }
+
+    void flagKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("mods");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("! on the table") << int(Qt::Key_Exclam) << int(Qt::NoModifier) << "!" << "I";
+        QTest::newRow("Shift+! is not a flag") << int(Qt::Key_Exclam) << int(Qt::ShiftModifier) << "!" << "";
+        QTest::newRow("keypad /") << int(Qt::Key_Slash) << int(Qt::KeypadModifier) << "/" << "I";
+    }
+
+    void flagKeys()
+    {
+        QFETCH(int, key);
+        QFETCH(int, mods);
+        QFETCH(QString, text);
+        QFETCH(QString, after);
+        auto w = open();
+        w->fAutoStar();
+        ticks(w.get(), 41);
+        QCOMPARE(row(w.get()), 3);
+        zt::key(w->griText, key, Qt::KeyboardModifiers(mods), text);
+        QCOMPARE(w->fGridCell(3, 0), after);
+        QCOMPARE(w->fGridCell(2, 0), QString());
+        QVERIFY(w->gPlay);
+    }
+};
+
+ZELTO_TEST_MAIN(TestTimer)
+#include "tst_timer.moc"
