@@ -15,6 +15,8 @@
 #include <QRect>
 #include <QScreen>
 #include <QStringList>
+#include <QTableView>
+#include <QTextEdit>
 
 namespace {
 
@@ -31,12 +33,10 @@ QPoint fGlob(const QMouseEvent* e) { return e->globalPosition().toPoint(); }
 
 // The halved drag of panels and pickers: only every second move is carried out (iM counts them,
 // one counter per class); a skipped move's distance is carried into the next one.
-void fDragHalf(QWidget* f, const QMouseEvent* e, int& iM, int& iCx, int& iCy, int iPr, int iPb)
+// Where a dragged frame goes when the pointer is at g: it follows the pointer's movement since
+// (iCx, iCy), kept 1 px from the left and top edges and within iPr, iPb with its far edges.
+QPoint fDragDest(const QWidget* f, QPoint g, int iCx, int iCy, int iPr, int iPb)
 {
-    ++iM;
-    if (iM % 2 == 1)
-        return;
-    const QPoint g = fGlob(e);
     const QRect r = f->frameGeometry();
     int nFx = r.x() + (g.x() - iCx);
     if (nFx <= 0)
@@ -48,7 +48,16 @@ void fDragHalf(QWidget* f, const QMouseEvent* e, int& iM, int& iCx, int& iCy, in
         nFy = 1;
     if (nFy > iPb - r.height())
         nFy = iPb - r.height();
-    f->move(nFx, nFy);
+    return QPoint(nFx, nFy);
+}
+
+void fDragHalf(QWidget* f, const QMouseEvent* e, int& iM, int& iCx, int& iCy, int iPr, int iPb)
+{
+    ++iM;
+    if (iM % 2 == 1)
+        return;
+    const QPoint g = fGlob(e);
+    f->move(fDragDest(f, g, iCx, iCy, iPr, iPb));
     iCx = g.x();
     iCy = g.y();
     iM = 0;
@@ -780,4 +789,350 @@ void diaFileSkin::keyPressEvent(QKeyEvent* e)
         return;
     }
     fKeyForward(parWin, e);
+}
+
+// ---------------------------------------------------------------------------------------------
+// dialog frames
+
+namespace {
+
+// Frames keep inside the whole screen.
+template <class T>
+void fDialLimi(T* f)
+{
+    const QRect d = fDesk();
+    f->iPr = d.width() - 1;
+    f->iPb = d.height() - 1;
+    f->iPm = d.height() / 2;
+}
+
+QToolButton* fDialClos(QWidget* f, int pWidt)
+{
+    auto* butClos = new QToolButton(f);
+    butClos->setStyleSheet(fStylClos());
+    butClos->setContentsMargins(0, 0, 0, 0);
+    butClos->setGeometry(pWidt - 22, 7, 16, 16);
+    butClos->setAutoRepeat(false);
+    return butClos;
+}
+
+QLabel* fDialTitl(QWidget* f, const QString& pTitl, int pWidt, const QString& sStyl)
+{
+    auto* l = new QLabel(pTitl, f);
+    l->setStyleSheet(sStyl);
+    l->setMinimumSize(pWidt, 30);
+    l->move(0, 0);
+    return l;
+}
+
+// The push buttons of both modal dialogs.
+QString fDialButt()
+{
+    return "QPushButton {min-height:20px;max-height:20px;min-width:70px;max-width:90px;"
+           "background-color:#202020;color:#ffffff;border:1px solid #555555;border-radius:3px;"
+           "text-align:left;padding-left:2px;}"
+           "QPushButton:hover {border-color:#0055aa;}";
+}
+
+// The common part of the two modal dialogs; the dialog is already a frameless window of parent.
+template <class T>
+void fDialBuil(T* f, QWidget* parent, QFrame* menu, const QString& pTitl, int pWidt, int pHeig, int pLefx,
+               int pTopy, const QString& sStyl, const QString& sTitl)
+{
+    f->parWin = parent;
+    f->parMen = menu;
+    fDialLimi(f);
+    const int x = pLefx == -1 ? fCalcPosX(pWidt) : pLefx;
+    const int y = pTopy == -1 ? fCalcPosY(pHeig, menu) : pTopy;
+    f->setModal(true);
+    f->setMinimumSize(pWidt, pHeig);
+    f->setMaximumSize(pWidt, pHeig);
+    f->setContentsMargins(0, 0, 0, 0);
+    f->setCursor(Qt::ArrowCursor);
+    f->setGeometry(x, y, pWidt, pHeig);
+    f->setStyleSheet(sStyl);
+    f->labTitl = fDialTitl(f, pTitl, pWidt, sTitl);
+}
+
+// The common part of the two reading windows, which can be stretched in height between iMinH and
+// iMaxH by a 5 px strip along their top and bottom edges.
+template <class T>
+void fReadBuil(T* f, QWidget* parent, QFrame* menu, const QString& pTitl, int pWidt, int pHeig, int pLefx,
+               int pTopy, int iMinH, int iMaxH)
+{
+    f->parWin = parent;
+    f->parMen = menu;
+    fDialLimi(f);
+    f->iW = pWidt;
+    f->iH = pHeig;
+    f->iX = pLefx == -1 ? fCalcPosX(pWidt) : pLefx;
+    f->iY = pTopy == -1 ? fCalcPosY(pHeig, menu) : pTopy;
+    f->sStylBord = "border:none;background-color:transparent;";
+
+    f->setStyleSheet(fStylFram());
+    f->setMinimumWidth(f->iW);
+    f->setMaximumWidth(f->iW);
+    f->setMinimumHeight(iMinH);
+    f->setMaximumHeight(iMaxH);
+    f->setContentsMargins(0, 0, 0, 0);
+    f->setCursor(Qt::ArrowCursor);
+    f->setGeometry(f->iX, f->iY, f->iW, f->iH);
+
+    f->labTitl = fDialTitl(f, pTitl, pWidt, fStylTitl());
+    QObject::connect(fDialClos(f, pWidt), &QToolButton::clicked, f, &T::fGridClos);
+
+    const QPixmap curs(":/Imag/Zelto_size_vert.png");
+    auto strip = [&](int y) {
+        auto* s = new QFrame(f);
+        s->setGeometry(0, y, f->iW, 5);
+        s->setFrameShape(QFrame::NoFrame);
+        s->setStyleSheet(f->sStylBord);
+        if (!curs.isNull())
+            s->setCursor(QCursor(curs));
+        s->raise();
+        return s;
+    };
+    f->fraSizT = strip(0);
+    f->fraSizB = strip(f->iH - 5);
+    f->hide();
+}
+
+// A press within 5 px of the top or the bottom edge stretches the window, anywhere else drags it.
+template <class T>
+void fReadPres(T* f, const QMouseEvent* e)
+{
+    const int y = int(e->position().y());
+    f->bSizT = y >= 0 && y <= 5;
+    f->bSizB = y >= f->iH - 5 && y <= f->iH;
+    const QPoint g = fGlob(e);
+    f->iCx = g.x();
+    f->iCy = g.y();
+}
+
+template <class T>
+void fReadMove(T* f, const QMouseEvent* e)
+{
+    // Only a held button drags; a child that tracks the mouse may pass plain moves on.
+    if (e->buttons() == Qt::NoButton)
+        return;
+    const QPoint g = fGlob(e);
+    if (f->bSizT) {
+        f->fGridSizeVert(false, f->iCy - g.y());
+    } else if (f->bSizB) {
+        f->fGridSizeVert(true, f->iCy - g.y());
+    } else {
+        const QPoint n = fDragDest(f, g, f->iCx, f->iCy, f->iPr, f->iPb);
+        f->iX = n.x();
+        f->iY = n.y();
+        f->move(n);
+    }
+    f->iCx = g.x();
+    f->iCy = g.y();
+}
+
+// A change that would leave the height limits is dropped whole; the top strip moves the top edge
+// and leaves the bottom edge where it is. The view inside (a table or a text view) follows.
+template <class TView, class T>
+void fReadSize(T* f, bool pB, int pD)
+{
+    const int jH = pB ? f->iH - pD : f->iH + pD;
+    if (jH < f->minimumHeight() || jH > f->maximumHeight())
+        return;
+    f->iH = jH;
+    f->resize(f->iW, f->iH);
+    if (!pB)
+        f->iY -= pD;
+    if (f->iY > f->iPb - f->iH)
+        f->iY = f->iPb - f->iH;
+    if (f->iY <= 0)
+        f->iY = 1;
+    f->move(f->iX, f->iY);
+    if (auto* v = f->template findChild<TView*>(QString(), Qt::FindDirectChildrenOnly))
+        v->resize(v->width(), f->iH - 33);
+    f->fGridSizeBord();
+}
+
+template <class T>
+void fReadKeys(T* f, const QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        f->fGridClos();
+        return;
+    }
+    fKeyForward(f->parWin, e);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// diaExitSkin
+
+int diaExitSkin::iM = 0;
+
+diaExitSkin::diaExitSkin(QWidget* parent, QFrame* menu, QString pTitl, int pWidt, int pHeig, int pLefx,
+                         int pTopy)
+    : QDialog(parent, Qt::Window | Qt::FramelessWindowHint)
+{
+    const QString F = fFami();
+    fDialBuil(this, parent, menu, pTitl, pWidt, pHeig, pLefx, pTopy,
+              "QDialog {font:normal 11px " + F
+                  + ";color:#ffffff;background-color:#000000;border:1px solid #0055aa;border-radius:3px;}"
+                  + "QLabel {font:bold 11px " + F
+                  + ";background-color:transparent;color:#0055aa;border:1px solid #0055aa;border-radius:3px;"
+                    "text-align:left;padding-left:5px;}"
+                  + fDialButt(),
+              fStylTitl());
+    connect(fDialClos(this, pWidt), &QToolButton::clicked, this, &diaExitSkin::fGridClos);
+    hide();
+}
+
+void diaExitSkin::fGridClos()
+{
+    // The owner hears of it while the dialog is still on screen.
+    emit sClosed();
+    close();
+}
+
+void diaExitSkin::mousePressEvent(QMouseEvent* e)
+{
+    fDragPres(this, e, iCx, iCy);
+}
+
+void diaExitSkin::mouseMoveEvent(QMouseEvent* e)
+{
+    fDragHalf(this, e, iM, iCx, iCy, iPr, iPb);
+}
+
+void diaExitSkin::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        fGridClos();
+        return;
+    }
+    fKeyForward(parWin, e);
+}
+
+// ---------------------------------------------------------------------------------------------
+// diaConfSkin
+
+int diaConfSkin::iM = 0;
+
+diaConfSkin::diaConfSkin(QWidget* parent, QFrame* menu, QString pTitl, int pWidt, int pHeig, int pLefx,
+                         int pTopy)
+    : QDialog(parent, Qt::Window | Qt::FramelessWindowHint)
+{
+    const QString F = fFami();
+    fDialBuil(this, parent, menu, pTitl, pWidt, pHeig, pLefx, pTopy,
+              "QDialog {font:normal 11px " + F
+                  + ";color:#ffffff;background-color:#151515;border:1px solid #0055aa;border-radius:3px;}"
+                  + "QLabel {font:bold 11px " + F
+                  + ";background-color:transparent;color:#ffffff;border:1px solid #0055aa;border-radius:3px;"
+                    "text-align:left;padding-left:5px;}"
+                  + fDialButt(),
+              "font:bold;color:#ffffff;padding-left:10px;");
+    hide();
+}
+
+void diaConfSkin::mousePressEvent(QMouseEvent* e)
+{
+    fDragPres(this, e, iCx, iCy);
+}
+
+void diaConfSkin::mouseMoveEvent(QMouseEvent* e)
+{
+    fDragHalf(this, e, iM, iCx, iCy, iPr, iPb);
+}
+
+void diaConfSkin::keyPressEvent(QKeyEvent* e)
+{
+    // No way out but a choice: Escape does nothing.
+    if (e->key() == Qt::Key_Escape)
+        return;
+    fKeyForward(parWin, e);
+}
+
+// ---------------------------------------------------------------------------------------------
+// diaInfoSkin
+
+diaInfoSkin::diaInfoSkin(QWidget* parent, QFrame* menu, QString pTitl, int pWidt, int pHeig, int pLefx,
+                         int pTopy)
+    : QFrame(parent)
+{
+    // The opening height is always allowed, also when the caller's rule puts it outside 164 to 308.
+    fReadBuil(this, parent, menu, pTitl, pWidt, pHeig, pLefx, pTopy, qMin(164, pHeig), qMax(308, pHeig));
+}
+
+void diaInfoSkin::fGridClos()
+{
+    emit sClosed();
+    close();
+}
+
+void diaInfoSkin::fGridSizeVert(bool pB, int pD)
+{
+    fReadSize<QTableView>(this, pB, pD);
+}
+
+void diaInfoSkin::fGridSizeBord()
+{
+    fraSizB->setGeometry(0, iH - 5, iW, 5);
+}
+
+void diaInfoSkin::mousePressEvent(QMouseEvent* e)
+{
+    fReadPres(this, e);
+}
+
+void diaInfoSkin::mouseMoveEvent(QMouseEvent* e)
+{
+    fReadMove(this, e);
+}
+
+void diaInfoSkin::keyPressEvent(QKeyEvent* e)
+{
+    fReadKeys(this, e);
+}
+
+// ---------------------------------------------------------------------------------------------
+// diaHelpSkin
+
+diaHelpSkin::diaHelpSkin(QWidget* parent, QFrame* menu, QString pTitl, int pWidt, int pHeig, int pLefx,
+                         int pTopy)
+    : QFrame(parent)
+{
+    // Smaller than it opens, never larger.
+    fReadBuil(this, parent, menu, pTitl, pWidt, pHeig, pLefx, pTopy, qMin(236, pHeig), pHeig);
+}
+
+void diaHelpSkin::fGridClos()
+{
+    emit sClosed();
+    close();
+}
+
+void diaHelpSkin::fGridSizeVert(bool pB, int pD)
+{
+    fReadSize<QTextEdit>(this, pB, pD);
+}
+
+void diaHelpSkin::fGridSizeBord()
+{
+    fraSizB->setGeometry(0, iH - 5, iW, 5);
+    // The text view fills the window; the strip must stay on top of it to be reachable.
+    fraSizB->raise();
+}
+
+void diaHelpSkin::mousePressEvent(QMouseEvent* e)
+{
+    fReadPres(this, e);
+}
+
+void diaHelpSkin::mouseMoveEvent(QMouseEvent* e)
+{
+    fReadMove(this, e);
+}
+
+void diaHelpSkin::keyPressEvent(QKeyEvent* e)
+{
+    fReadKeys(this, e);
 }

@@ -11,6 +11,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QString>
 #include <QToolButton>
 
@@ -252,6 +253,143 @@ protected:
 
 private:
     bool bDone = false;
+};
+
+// ---- dialog frames
+
+// The quit dialog's frame: a modal frameless window with a blue title and a close cross.
+class diaExitSkin : public QDialog {
+    Q_OBJECT
+public:
+    diaExitSkin(QWidget* parent, QFrame* menu, QString pTitl, int pWidt, int pHeig, int pLefx, int pTopy);
+
+    QLabel* labTitl = nullptr;
+    QWidget* parWin = nullptr;
+    QFrame* parMen = nullptr;
+    int iCx = 0;
+    int iCy = 0;
+    int iPr = 0;
+    int iPb = 0;
+    int iPm = 0;
+
+    // Moves counted by the halved drag, shared by all quit dialogs.
+    static int iM;
+
+signals:
+    void sClosed();
+
+public slots:
+    void fGridClos();
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+};
+
+// The settings choice dialog's frame: modal, white title, no close cross; Escape does nothing,
+// since a choice must be made.
+class diaConfSkin : public QDialog {
+    Q_OBJECT
+public:
+    diaConfSkin(QWidget* parent, QFrame* menu, QString pTitl, int pWidt, int pHeig, int pLefx, int pTopy);
+
+    QLabel* labTitl = nullptr;
+    QWidget* parWin = nullptr;
+    QFrame* parMen = nullptr;
+    int iCx = 0;
+    int iCy = 0;
+    int iPr = 0;
+    int iPb = 0;
+    int iPm = 0;
+
+    // Moves counted by the halved drag, shared by all settings choice dialogs.
+    static int iM;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+};
+
+// The file info window's frame: non-modal, holds a table, stretched in height by its top and bottom
+// strips (164 to 308 px).
+class diaInfoSkin : public QFrame {
+    Q_OBJECT
+public:
+    diaInfoSkin(QWidget* parent, QFrame* menu, QString pTitl, int pWidt, int pHeig, int pLefx, int pTopy);
+
+    QLabel* labTitl = nullptr;
+    QFrame* fraSizB = nullptr;
+    QWidget* parWin = nullptr;
+    QFrame* parMen = nullptr;
+    int iX = 0;
+    int iY = 0;
+    int iW = 0;
+    int iH = 0;
+    int iCx = 0;
+    int iCy = 0;
+    int iPr = 0;
+    int iPb = 0;
+    int iPm = 0;
+    QFrame* fraSizT = nullptr;
+    bool bSizT = false;
+    bool bSizB = false;
+    QString sStylBord;
+
+signals:
+    void sClosed();
+
+public slots:
+    void fGridClos();
+    // pB: the bottom strip (else the top one); pD: pointer y before minus pointer y now.
+    void fGridSizeVert(bool pB, int pD);
+    void fGridSizeBord();
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+};
+
+// The help window's frame: like the file info window, holding a text view; it can be made shorter
+// than it opens (down to 236 px), never taller.
+class diaHelpSkin : public QFrame {
+    Q_OBJECT
+public:
+    diaHelpSkin(QWidget* parent, QFrame* menu, QString pTitl, int pWidt, int pHeig, int pLefx, int pTopy);
+
+    QLabel* labTitl = nullptr;
+    QFrame* fraSizB = nullptr;
+    QWidget* parWin = nullptr;
+    QFrame* parMen = nullptr;
+    int iX = 0;
+    int iY = 0;
+    int iW = 0;
+    int iH = 0;
+    int iCx = 0;
+    int iCy = 0;
+    int iPr = 0;
+    int iPb = 0;
+    int iPm = 0;
+    QFrame* fraSizT = nullptr;
+    bool bSizT = false;
+    bool bSizB = false;
+    QString sStylBord;
+
+signals:
+    void sClosed();
+
+public slots:
+    void fGridClos();
+    // pB: the bottom strip (else the top one); pD: pointer y before minus pointer y now.
+    void fGridSizeVert(bool pB, int pD);
+    void fGridSizeBord();
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 };
 
 #endif

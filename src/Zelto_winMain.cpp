@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTime>
 
@@ -489,10 +490,123 @@ void winMain::keyPressEvent(QKeyEvent* e)
     QWidget::keyPressEvent(e);
 }
 
-// ---------------------------------------------------------------- quit and reset (not built yet)
+// ---------------------------------------------------------------- quit and reset
 
-void winMain::fWindExitDial() {}
-void winMain::fClearGrid() {}
+void winMain::fWindExitDial()
+{
+    if (gExitDial) {
+        fWindExitCanc();
+        return;
+    }
+    gExitDial = true;
+    fGridModi();
+
+    // A new dialog each time, so that "Don't save" is the choice again.
+    delete diaExit;
+    diaExit = new diaExitSkin(winWind, fraMenu, fL("diaExit"), 300, 150, -1, -1);
+    connect(diaExit, &diaExitSkin::sClosed, this, &winMain::fWindExitClos);
+
+    const QString sRadi = "background-color:transparent;color:#ffffff;border:none;";
+    auto radio = [&](const char* key, int y) {
+        auto* r = new QRadioButton(fL(key), diaExit);
+        r->setStyleSheet(sRadi);
+        r->move(10, y);
+        r->adjustSize();
+        return r;
+    };
+    radExitSavN = radio("radExitSavN", 40);
+    radExitSavG = radio("radExitSavG", 60);
+    radExitSavF = radio("radExitSavF", 80);
+    radExitSavN->setChecked(true);
+    // Without a title file there is no file to keep settings beside.
+    if (gFile.length() <= 4) {
+        radExitSavF->setEnabled(false);
+        radExitSavF->setStyleSheet("background-color:transparent;color:#555555;border:none;");
+    }
+
+    auto button = [&](const char* icon, const char* key, int x) {
+        auto* b = new QPushButton(QIcon(icon), fL(key), diaExit);
+        b->setIconSize(QSize(16, 16));
+        b->resize(70, 20);
+        b->move(x, 110);
+        return b;
+    };
+    butExitExit = button(":/Imag/Zelto_okok.png", "butExitExit", 300 / 2 - 77);
+    butExitCanc = button(":/Imag/Zelto_canc.png", "butExitCanc", 300 / 2 + 7);
+    connect(butExitExit, &QPushButton::clicked, this, &winMain::fWindExit);
+    connect(butExitCanc, &QPushButton::clicked, this, &winMain::fWindExitCanc);
+
+    diaExit->exec();
+}
+
+void winMain::fWindExitClos()
+{
+    gExitDial = false;
+}
+
+void winMain::fWindExitCanc()
+{
+    gExitDial = false;
+    if (diaExit)
+        diaExit->close();
+}
+
+void winMain::fWindExit()
+{
+    fFileLogx();
+    if (radExitSavG->isChecked()) {
+        gConf = 1;
+        fConfWrit();
+    }
+    if (radExitSavF->isChecked()) {
+        gConf = 2;
+        fConfWrit();
+    }
+    // Ends every event loop that runs, the dialog's and any below it down to the main one; the
+    // main window is destroyed when the program's main loop has returned.
+    gExitDial = false;
+    QCoreApplication::exit(0);
+    diaExit->accept();
+}
+
+void winMain::fClearDial()
+{
+    // The windows themselves are closed here by their parts of the program once those are built:
+    // file info, help, line font picker, and the line background, text, outline and screen colour
+    // pickers. The flags are cleared in any case, so that no opener takes a window for open.
+    gInfoDial = false;
+    gHelpDial = false;
+    gFontDial = false;
+    gBackDial = false;
+    gColoDial = false;
+    gOutlDial = false;
+    gWindDial = false;
+}
+
+void winMain::fClearGrid()
+{
+    messSkin m;
+    if (!m.fMess(winWind, fraMenu, fL("msgCleaGridMess"), fL("butYeYe"), fL("butNoNo")))
+        return;
+    if (gAuto && gPlay)
+        fAutoPaus();
+    fWindLogoHide();
+    fRowsShow(1);
+    fRowsClear();
+    fSettClos();
+    fGridEditEnab();
+    fClearDial();
+    gPlay = false;
+    gInit = false;
+    gJump = 0;
+    // The speed correction and its read-out stay: the show goes on at the same speed.
+    labTime->setText("00:00:00");
+    labJump->setText("");
+    if (gGridShow)
+        griText->setCurrentCell(0, 1);
+    if (gTest)
+        fTestTogg();
+}
 
 void winMain::fClearAll(bool)
 {
@@ -506,7 +620,7 @@ void winMain::fClearAll(bool)
     fSettClos();
     diaGrid->fRePosi();
     fGridEditEnab();
-    // The file info, help, font and colour windows close here once they exist.
+    fClearDial();
     gPlay = false;
     gInit = false;
     gJump = 0;

@@ -28,3 +28,6 @@ void winMain::fRowsStatMove()
     butRowsCent->hide();
     fRowsStat();
 }
+
+// Writing the settings file that gConf names (not built yet).
+void winMain::fConfWrit() {}

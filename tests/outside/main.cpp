@@ -23,9 +23,14 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     winMain w;
     w.show();
-    QTimer::singleShot(3400, &app, &QApplication::quit);
+    bool onScreen = false;
+    QTimer::singleShot(3400, &app, [&] {
+        // Looked at before quitting, which closes every window.
+        onScreen = w.winFram->isVisible() && w.winWind->isVisible() && w.fraMenu->isVisible();
+        QApplication::quit();
+    });
     app.exec();
-    const bool ok = warnings == 0 && w.iP >= 3 && !w.gLogo && !w.labLogo->isVisible() && w.winFram->isVisible();
+    const bool ok = warnings == 0 && w.iP >= 3 && !w.gLogo && onScreen;
     std::printf("ticks %d, logo %s, warnings %d\n", w.iP, w.gLogo ? "shown" : "gone", warnings);
     return ok ? 0 : 1;
 }

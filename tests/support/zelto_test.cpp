@@ -30,7 +30,11 @@ void prepareRun()
     runDir = new QTemporaryDir();
     QDir(runDir->path()).mkpath("home");
     QDir(runDir->path()).mkpath("work");
+    QDir(runDir->path()).mkpath("runtime");
+    QFile::setPermissions(runDir->path() + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     qputenv("HOME", homeDir().toUtf8());
+    // Qt warns when it has no runtime folder of its own (as for root under CI).
+    qputenv("XDG_RUNTIME_DIR", QString(runDir->path() + "/runtime").toUtf8());
     QDir::setCurrent(workDir());
 }
 
