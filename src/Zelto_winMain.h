@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QTime>
 #include <QTimer>
 #include <QWidget>
 
@@ -364,6 +365,62 @@ public:
     // ---- reset
     void fClearAll(bool bAsk);
 
+    // ---- SubRip reader (members and methods)
+    // Time out (HHMMSSmmm) of the last block whose times passed the order checks; 0 at every reading.
+    int iPrev = 0;
+    // A broken block structure ended the last reading before the end of the file.
+    bool gSrtxHalt = false;
+    int fFileSrtxVeriNumb(int iRows, QString sText, int iLine);
+    bool fFileSrtxVeriHour(int iRows, QString sText, int iLine);
+    bool fFileSrtxVeriText(int iRows, QString sText, int iLine);
+    bool fFileSrtxVeriBlan(int iRows, QString sText, int iLine);
+    // Steps both readers share: the file's lines and the progress bar, the reset, the rows into the grid.
+    bool fFileOpen(QStringList& lLines);
+    void fFileRese();
+    void fFileFill(const QList<QStringList>& lRows);
+
+    // ---- timecode mode and current row (members and methods)
+    // The title clock, milliseconds since midnight; it wraps after 24 hours.
+    QTime timAuto;
+    // Time in and time out of the row being tested.
+    QTime timStar;
+    QTime timStop;
+    // Real time between two ticks. The ticks read it without restarting it, so nothing is lost
+    // between a reading and a restart.
+    QElapsedTimer timSystPuls;
+    // Stopwatch reading at the last tick, in nanoseconds.
+    qint64 gAutoLast = 0;
+    // Measured nanoseconds below one millisecond that the clock has not taken yet.
+    qint64 gAutoRest = 0;
+    // Ticks left during which the jump read-out stays visible.
+    int iJumpShow = 0;
+    void fAutoStarInit();
+    // Restarts the stopwatch: time before this moment is not counted.
+    void fAutoPulsInit();
+    // One tick that took iNsec nanoseconds of real time.
+    void fAutoTick(qint64 iNsec);
+    void fAutoAcceShow();
+    void fAutoGridShow();
+    void fAutoJumpBack();
+    static QTime fAutoTimeConv(QString sT);
+    // Time order in which a null time comes before every valid time.
+    static bool fAutoTimeLess(QTime a, QTime b);
+    void fGridEditDisa();
+
+    // ---- dialogs, quit and reset (members and methods)
+    // The quit dialog, built anew at each opening.
+    diaExitSkin* diaExit = nullptr;
+    QRadioButton* radExitSavN = nullptr;
+    QRadioButton* radExitSavG = nullptr;
+    QRadioButton* radExitSavF = nullptr;
+    QPushButton* butExitExit = nullptr;
+    QPushButton* butExitCanc = nullptr;
+    // Closes the file info, help, font and colour windows that are open and clears their flags.
+    void fClearDial();
+    // Log file and settings writing, called on quitting (not built yet).
+    void fFileLogx();
+    void fConfWrit();
+
     // ---- settings (not built yet)
     void fSettCrea();
     void fSettEnab();
@@ -396,6 +453,14 @@ public slots:
     void fGridFind();
     void fFileDialCanc();
     void fFileDialRepo(QString sRepo);
+    // SubRip reader slots
+    // timecode mode and current row slots
+    void fAutoClok();
+    void fJumpBase(double dJ);
+    // dialogs, quit and reset slots
+    void fWindExitClos();
+    void fWindExitCanc();
+    void fWindExit();
 
     // Actions reached from keys and the control bar; those of subsystems not built yet do nothing.
     void fWindExitDial();
