@@ -4,8 +4,11 @@
 
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QProgressBar>
 #include <QStringDecoder>
+
+#include <limits>
 
 namespace {
 
@@ -256,30 +259,34 @@ bool winMain::fFileTextMaxi(int iGrid, int iLeng, int iChar, int iRows, int iLin
     return false;
 }
 
-// ---------------------------------------------------------------- plain-text files
+// ---------------------------------------------------------------- steps both readers share
 
-void winMain::fFileRead()
+bool winMain::fFileOpen(QStringList& lLines)
 {
     oFile.setFileName(gFile);
     if (!oFile.open(QIODevice::ReadOnly)) {
         fFileFail(oFile);
-        return;
+        return false;
     }
     const QByteArray bytes = oFile.readAll();
     oFile.close();
     fFileEncoding(gFile);
+    lLines = fFileSplit(fFileDecode(bytes, gFileEnco));
 
-    const QStringList lines = fFileSplit(fFileDecode(bytes, gFileEnco));
     barFile = new QProgressBar(winWind);
     barFile->setGeometry(fraMenu->x(), fCalcPosY(21, fraMenu), fraMenu->width(), 20);
     barFile->setTextVisible(false);
-    barFile->setRange(0, int(lines.size()));
+    barFile->setRange(0, int(lLines.size()));
     barFile->show();
+    return true;
+}
 
-    gManu = true;
+void winMain::fFileRese()
+{
     gWork = true;
+    gManu = !gSrtx;
+    gAuto = gSrtx;
     gGridSave = false;
-    gAuto = false;
     gGridNext = 0;
     gGridMark = 0;
     gGridModi = 0;
@@ -287,25 +294,51 @@ void winMain::fFileRead()
     fGridShow(false);
     fGridZero();
     gFileErro.clear();
+    gSrtxStop.clear();
     gWarn = false;
+    gSrtxHalt = false;
+    // Each file is checked on its own: its first order check never compares with the file before.
+    iPrev = 0;
     fFileTextMaxi(-1, 0, 0, 0, 0, 0);
     // A tag left open by another file must not leak into this one.
     bB = bI = bU = false;
+}
+
+void winMain::fFileFill(const QList<QStringList>& lRows)
+{
+    // New rows come in at the grid's row height, so that setting it afterwards costs nothing per row;
+    // all of them in one insertion before the end row, which keeps a long file linear.
+    griText->verticalHeader()->setDefaultSectionSize(gGridRowsHeig);
+    const int n = int(lRows.size());
+    if (n > 0)
+        griText->model()->insertRows(1, n);
+    for (int i = 0; i < n; ++i)
+        for (int c = 0; c < 7; ++c)
+            fGridItemSetx(lRows.at(i).value(c), i + 1, c);
+    delete barFile;
+    barFile = nullptr;
+}
+
+// ---------------------------------------------------------------- plain-text files
+
+void winMain::fFileRead()
+{
+    QStringList lines;
+    if (!fFileOpen(lines))
+        return;
+    fFileRese();
 
     const QFontMetrics fmGrid(gGridFont);
     const QFontMetrics fmRows(gRowsFont);
     int cols = 0;
     const int n = int(lines.size());
-    // All rows at once: the end row moves to the end, titles go in between.
-    griText->setRowCount(n + 2);
-    for (int c = 0; c < 7; ++c) {
-        fGridItemSetx("", n + 1, c);
-    }
+    QList<QStringList> rows;
+    rows.reserve(n);
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
         barFile->setValue(row);
         const QStringList parts = lines.at(i).trimmed().split(u'\\');
-        QString cell[7];
+        QStringList cell(7, QString());
         const int k = int(qMin<qsizetype>(parts.size(), 4));
         for (int j = 0; j < k; ++j) {
             cell[3 + j] = fFileLineForm(parts.at(j));
@@ -313,12 +346,10 @@ void winMain::fFileRead()
             fFileTextMaxi(fmGrid.horizontalAdvance(cell[3 + j]), fmRows.horizontalAdvance(clean),
                           int(clean.size()), row, row, 3 + j);
         }
-        for (int c = 0; c < 7; ++c)
-            fGridItemSetx(cell[c], row, c);
+        rows << cell;
         cols = qMax(cols, k);
     }
-    delete barFile;
-    barFile = nullptr;
+    fFileFill(rows);
     gGridCols = cols;
     fFileDone();
 }
@@ -338,17 +369,267 @@ void winMain::fFileDone()
     fGridTitle();
     fGridShow(true);
     fSettEnab();
-    if (gSrtx) {
+    if (gSrtx)
         fAutoInit();
-    } else {
+    else
         fManuInit();
-        if (gWarn) {
-            gWarn = false;
-            messSkin m;
-            m.fMess(winWind, fraMenu, fL("FileProbCritMess"), fL("butOkOk"), "");
-        }
+    // A SubRip file cut short by its structure is announced even when no other problem was found.
+    if (gWarn || (gSrtx && gSrtxHalt)) {
+        gWarn = false;
+        messSkin m;
+        m.fMess(winWind, fraMenu, fL("FileProbCritMess"), fL("butOkOk"), "");
     }
 }
 
-void winMain::fFileReadSrtx() {}
+// ---------------------------------------------------------------- SubRip files
+
+namespace {
+
+// One problem entry of the SubRip checker: title number, file line, what was found.
+QString fSrtxEntr(qint64 iLine, int iRows, const QString& sWhat)
+{
+    return QStringLiteral("|%1 (file line %2) - ").arg(iLine).arg(iRows) + sWhat;
+}
+
+// The entry that closes the list when the structure ends the reading.
+QString fSrtxStop(int iLine, int iRows, const QString& sWhat)
+{
+    return fSrtxEntr(iLine, iRows, sWhat) + fSrtxEntr(iLine, iRows, QStringLiteral("STOPPED BEFORE END OF FILE"));
+}
+
+// Time HHMMSSmmm of the timecode starting at iFrom, from characters already known to be digits.
+int fSrtxTime(const QString& sText, int iFrom)
+{
+    int v = 0;
+    for (int i : {0, 1, 3, 4, 6, 7, 9, 10, 11})
+        v = v * 10 + sText.at(iFrom + i).digitValue();
+    return v;
+}
+
+} // namespace
+
+void winMain::fFileReadSrtx()
+{
+    QStringList lines;
+    if (!fFileOpen(lines))
+        return;
+    fFileRese();
+
+    const QFontMetrics fmGrid(gGridFont);
+    const QFontMetrics fmRows(gRowsFont);
+    QList<QStringList> rows;
+    int stage = 1;
+    int numb = 0;
+    int cols = 0;
+    // The block being read: its number line text (empty when none is pending) and its seven cells.
+    QString pendNumb;
+    QStringList pend(7, QString());
+
+    auto store = [&] {
+        const int r = int(rows.size()) + 1;
+        for (int k = 1; k <= 4; ++k) {
+            const QString& text = pend.at(2 + k);
+            const QString clean = fGridTextClean(text);
+            fFileTextMaxi(fmGrid.horizontalAdvance(text), fmRows.horizontalAdvance(clean), int(clean.size()), r,
+                          numb, 2 + k);
+        }
+        rows << pend;
+        pendNumb.clear();
+        pend = QStringList(7, QString());
+    };
+
+    const int total = int(lines.size());
+    for (int i = 0; i < total && !gSrtxHalt; ++i) {
+        const int n = i + 1;
+        barFile->setValue(n);
+        if (stage == 1 && !pendNumb.isEmpty())
+            store();
+        const QString line = lines.at(i).trimmed();
+        switch (stage) {
+        case 1: {
+            const int r = fFileSrtxVeriNumb(n, line, numb);
+            if (r < 0) {
+                gSrtxHalt = true;
+                break;
+            }
+            numb = r;
+            pendNumb = line;
+            stage = 2;
+            break;
+        }
+        case 2: {
+            if (!fFileSrtxVeriHour(n, line, numb)) {
+                gSrtxHalt = true;
+                break;
+            }
+            const QStringList times = line.split(QStringLiteral(" --> "));
+            pend[1] = times.value(0);
+            pend[2] = times.value(1);
+            stage = 3;
+            break;
+        }
+        case 7:
+            if (fFileSrtxVeriBlan(n, line, numb))
+                stage = 1;
+            else
+                gSrtxHalt = true;
+            break;
+        default: {
+            const int k = stage - 2;
+            if (line.isEmpty()) {
+                pend[2 + k] = QString();
+                stage = 1;
+            } else {
+                pend[2 + k] = fFileLineForm(line);
+                fFileSrtxVeriText(n, pend.at(2 + k), numb);
+                cols = qMax(cols, k);
+                ++stage;
+            }
+            break;
+        }
+        }
+    }
+    if (!pendNumb.isEmpty()) {
+        const QString stop = pend.at(2);
+        store();
+        gSrtxStop = stop;
+    }
+    fFileFill(rows);
+    gGridCols = cols;
+    fFileDone();
+}
+
+int winMain::fFileSrtxVeriNumb(int iRows, QString sText, int iLine)
+{
+    if (sText.isEmpty()) {
+        gFileErro += fSrtxStop(iLine, iRows, QStringLiteral(u"Title number \u00b7 unexpected empty line"));
+        return -1;
+    }
+    if (!sText.at(0).isDigit()) {
+        gFileErro += fSrtxStop(iLine, iRows, QStringLiteral(u"Title number \u00b7 expected: %1").arg(iLine));
+        return -1;
+    }
+    // Any decimal digits count (a number in another script reads as its value); a line that is not
+    // all digits, or a number too large to count with, reads as 0.
+    qint64 v = 0;
+    for (const QChar c : sText) {
+        const int d = c.digitValue();
+        if (!c.isDigit() || d < 0 || d > 9) {
+            v = 0;
+            break;
+        }
+        v = v * 10 + d;
+        if (v > std::numeric_limits<int>::max()) {
+            v = 0;
+            break;
+        }
+    }
+    const int read = int(v);
+    // Wide enough that the number after the largest one read does not overflow.
+    const qint64 expe = iLine == 0 ? read : qint64(iLine) + 1;
+    if (read == expe)
+        return read;
+    gFileErro +=
+        fSrtxEntr(expe, iRows, QStringLiteral(u"Title number \u00b7 read: %1, expected: %2").arg(read).arg(expe));
+    gWarn = true;
+    return read;
+}
+
+bool winMain::fFileSrtxVeriHour(int iRows, QString sText, int iLine)
+{
+    if (iLine == 1)
+        iPrev = 0;
+    if (sText.isEmpty()) {
+        gFileErro += fSrtxStop(iLine, iRows, QStringLiteral(u"Timecode \u00b7 unexpected empty line"));
+        return false;
+    }
+    if (sText.size() != 29) {
+        gFileErro += fSrtxStop(iLine, iRows, QStringLiteral(u"Timecode \u00b7 wrong length (should be 29 char.)"));
+        return false;
+    }
+    auto digits = [&sText](std::initializer_list<int> pos) {
+        for (int p : pos)
+            if (!sText.at(p).isDigit())
+                return false;
+        return true;
+    };
+    auto chars = [&sText](std::initializer_list<int> pos, char16_t c) {
+        for (int p : pos)
+            if (sText.at(p) != QChar(c))
+                return false;
+        return true;
+    };
+    const char16_t* fail = nullptr;
+    if (!digits({0, 1, 17, 18}))
+        fail = u"wrong hours format";
+    else if (!chars({2, 19}, u':'))
+        fail = u"wrong separator, expected ':'";
+    else if (!digits({3, 4, 20, 21}))
+        fail = u"wrong minutes format";
+    else if (!chars({5, 22}, u':'))
+        fail = u"wrong separator, expected ':'";
+    else if (!digits({6, 7, 23, 24}))
+        fail = u"wrong seconds format";
+    else if (!chars({8, 25}, u','))
+        fail = u"wrong separator, expected ','";
+    else if (!digits({9, 10, 11, 26, 27, 28}))
+        fail = u"wrong milliseconds format";
+    else if (QStringView(sText).mid(12, 5) != u" --> ")
+        fail = u"wrong 'time in' - 'time out' separator, expected ' --> '";
+    if (fail) {
+        gFileErro += fSrtxEntr(iLine, iRows, QStringLiteral(u"Timecode \u00b7 ") + QString::fromUtf16(fail));
+        gWarn = true;
+        return true;
+    }
+    const int in = fSrtxTime(sText, 0);
+    const int out = fSrtxTime(sText, 17);
+    if (in >= out) {
+        gFileErro += fSrtxEntr(iLine, iRows, QStringLiteral(u"Timecode \u00b7 time in >= time out"));
+        gWarn = true;
+    } else if (in < iPrev) {
+        gFileErro += fSrtxEntr(iLine, iRows, QStringLiteral(u"Timecode \u00b7 time in < previous time out"));
+        gWarn = true;
+    } else {
+        iPrev = out;
+    }
+    return true;
+}
+
+bool winMain::fFileSrtxVeriText(int iRows, QString sText, int iLine)
+{
+    const qsizetype n = sText.size();
+    if (n >= 100) {
+        gFileErro += fSrtxEntr(iLine, iRows, QStringLiteral(u"Text line \u00b7 line length > 99 char."));
+        gWarn = true;
+        return false;
+    }
+    for (qsizetype i = 0; i < n; ++i) {
+        const qsizetype at = i;
+        char32_t u = sText.at(i).unicode();
+        if (QChar::isHighSurrogate(u) && i + 1 < n && sText.at(i + 1).isLowSurrogate()) {
+            u = QChar::surrogateToUcs4(sText.at(i), sText.at(i + 1));
+            ++i;
+        }
+        const QChar::Category cat = QChar::category(u);
+        if (cat == QChar::Other_Control || cat == QChar::Other_NotAssigned) {
+            gFileErro += fSrtxEntr(iLine, iRows,
+                                   QStringLiteral(u"Text line \u00b7 non-printable character (at %1)").arg(at + 1));
+            gWarn = true;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool winMain::fFileSrtxVeriBlan(int iRows, QString sText, int iLine)
+{
+    if (sText.isEmpty())
+        return true;
+    gFileErro += fSrtxStop(iLine, iRows, QStringLiteral("Line break not found, empty line expected"));
+    return false;
+}
+
 void winMain::fFileInfoDial() {}
+
+// Log file of the loaded title file (not built yet).
+void winMain::fFileLogx() {}
