@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QProgressBar>
 #include <QStringDecoder>
+#include <optional>
 
 #include <limits>
 
@@ -78,12 +79,21 @@ QStringList fFileSplit(const QString& text)
     return lines;
 }
 
+// A UTF-16 or UTF-32 byte-order mark: such files are read in their own encoding.
+std::optional<QStringConverter::Encoding> fFileWide(const QByteArray& bytes)
+{
+    const auto e = QStringConverter::encodingForData(bytes);
+    if (e && *e != QStringConverter::Utf8)
+        return e;
+    return std::nullopt;
+}
+
 // The file's text in its detected encoding, without a byte-order mark.
 QString fFileDecode(const QByteArray& bytes, bool latin1)
 {
     if (latin1)
         return QString::fromLatin1(bytes);
-    QStringDecoder dec(QStringConverter::Utf8);
+    QStringDecoder dec(fFileWide(bytes).value_or(QStringConverter::Utf8));
     return dec.decode(bytes);
 }
 
@@ -170,7 +180,7 @@ void winMain::fFileEncoding(QString sFile)
     f.close();
     // UTF-8 with a byte-order mark, or valid UTF-8 that needs more than ASCII; anything else is
     // read as ISO-8859-1 (a Latin-1 file that happens to hold 0xC3 stays Latin-1).
-    if (b.startsWith("\xEF\xBB\xBF") || fUtf8Multi(b))
+    if (b.startsWith("\xEF\xBB\xBF") || fUtf8Multi(b) || fFileWide(b))
         gFileEnco = false;
 }
 

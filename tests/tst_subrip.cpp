@@ -414,6 +414,9 @@ private slots:
         // The same film in two encodings gives the same grid.
         QVERIFY(grids.value("utf-8.srt").size() > 1000);
         QCOMPARE(grids.value("windows-1252.srt"), grids.value("utf-8.srt"));
+        // UTF-16 and UTF-32 files with their byte-order marks read as the UTF-8 one does.
+        for (const char* wide : {"bom-utf-16-be.srt", "bom-utf-16-le.srt", "bom-utf-32-be.srt", "bom-utf-32-le.srt"})
+            QCOMPARE(grids.value(wide), grids.value("bom-utf-8.srt"));
         // Still usable after all of them.
         zt::load(w.get(), zt::writeFile("after.srt", B(1, "00:00:01,000 --> 00:00:02,000", "after")));
         QCOMPARE(titles(w.get()), (Rows{R("00:00:01,000", "00:00:02,000", {"after"})}));
