@@ -12,29 +12,11 @@
 
 namespace {
 
+using zt::objKeyGot;
+using zt::KeyRec;
+
 // 0 quit dialog, 1 settings choice, 2 file info, 3 help.
 enum Kind { Exit, Conf, Info, Help };
-
-struct objKeyGot {
-    int key;
-    Qt::KeyboardModifiers mods;
-    QString text;
-    int count;
-    bool rep;
-};
-
-// Stands in for the main window's surface: records every key press that reaches it.
-class KeyRec : public QWidget {
-public:
-    QList<objKeyGot> got;
-
-protected:
-    void keyPressEvent(QKeyEvent* e) override
-    {
-        got << objKeyGot{e->key(), e->modifiers(), e->text(), e->count(), e->isAutoRepeat()};
-        e->accept();
-    }
-};
 
 QWidget* make(Kind k, QWidget* parent, QFrame* menu, const QString& titl, int w, int h, int x, int y)
 {

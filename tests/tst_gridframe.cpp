@@ -13,6 +13,8 @@
 
 namespace {
 
+using zt::objKeyGot;
+
 using Kind = zt::ModalAnswerer::Kind;
 
 // Seven rows: the start row, five titles (row 3 edited), the end row. The time columns hold
@@ -118,14 +120,6 @@ void checkBar(const Fix& f, bool below)
     QCOMPARE(f.bar()->iX, b.x());
     QCOMPARE(f.bar()->iY, b.y());
 }
-
-struct objKeyGot {
-    int key;
-    Qt::KeyboardModifiers mods;
-    QString text;
-    int count;
-    bool rep;
-};
 
 // Records the key presses that reach the central widget, and lets them travel on.
 class KeyRec : public QObject {

@@ -15,28 +15,10 @@
 
 namespace {
 
+using zt::objKeyGot;
+using zt::KeyRec;
+
 using Points = QList<QPoint>;
-
-struct objKeyGot {
-    int key;
-    Qt::KeyboardModifiers mods;
-    QString text;
-    int count;
-    bool rep;
-};
-
-// Stands in for the main window's central widget: records every key press that reaches it.
-class KeyRec : public QWidget {
-public:
-    QList<objKeyGot> got;
-
-protected:
-    void keyPressEvent(QKeyEvent* e) override
-    {
-        got << objKeyGot{e->key(), e->modifiers(), e->text(), e->count(), e->isAutoRepeat()};
-        e->accept();
-    }
-};
 
 // The real main window, with its key handler replaced by a recorder, to follow the way up.
 class RecMain : public winMain {

@@ -23,15 +23,9 @@
 
 namespace {
 
-enum Kind { Colo, Font, File };
+using zt::objKeyGot;
 
-struct objKeyGot {
-    int key;
-    Qt::KeyboardModifiers mods;
-    QString text;
-    int count;
-    bool rep;
-};
+enum Kind { Colo, Font, File };
 
 // Sits on the main window's full-screen frame, where forwarded keys arrive on their way to the
 // main window's key handler; records them and keeps them from acting.

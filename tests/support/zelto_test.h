@@ -44,6 +44,33 @@ QStringList rowTexts(winMain* w, int r);
 // Sends a key press the way a keyboard does: to the widget that has the focus in the real program.
 void key(QWidget* target, int k, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = QString());
 
+// One key press as it arrived.
+struct objKeyGot {
+    int key;
+    Qt::KeyboardModifiers mods;
+    QString text;
+    int count;
+    bool rep;
+};
+
+inline objKeyGot keyGot(const QKeyEvent* e)
+{
+    return objKeyGot{e->key(), e->modifiers(), e->text(), e->count(), e->isAutoRepeat()};
+}
+
+// Stands in for the main window's surface: records every key press that reaches it.
+class KeyRec : public QWidget {
+public:
+    QList<objKeyGot> got;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        got << keyGot(e);
+        e->accept();
+    }
+};
+
 // What a modal widget showed when it was answered.
 struct ModalSeen {
     bool seen = false;
