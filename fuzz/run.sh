@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets (clang, libFuzzer, AddressSanitizer + UBSan) in build-fuzz and runs each
+# for a bounded time on the seed corpora. Exits non-zero when any target finds a crash, a hang, a
+# leak or a sanitizer report; the reproducer is then in build-fuzz/artifacts/<target>/.
+#
+#   bash fuzz/run.sh [seconds per target, default 300] [target ...]
+#
+# Targets: fuzz_text (plain-text reader), fuzz_subrip (SubRip reader and checker), fuzz_lang
+# (language file). Each target's new inputs are kept in build-fuzz/corpus/<target>/ and reused by
+# the next run. Leaks are looked for in a last pass over that corpus (checking at every new input
+# would cost most of the run).
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+secs="${1:-300}"
+[ $# -gt 0 ] && shift
+targets=("$@")
+[ ${#targets[@]} -gt 0 ] || targets=(fuzz_text fuzz_subrip fuzz_lang)
+
+packages=(build-essential cmake qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core clang-14 libclang-rt-14-dev)
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    echo "Installing: ${missing[*]}"
+    $sudo apt-get update
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+# Debug, so that Qt's own range checks in inline code (QList::at and the like) count as findings.
+build="$root/build-fuzz"
+if [ ! -f "$build/CMakeCache.txt" ]; then
+    cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=Debug -DZELTO_FUZZ=ON
+else
+    cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DZELTO_FUZZ=ON >/dev/null
+fi
+cmake --build "$build" -j "$(nproc)" --target "${targets[@]}"
+
+export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:abort_on_error=0:detect_stack_use_after_return=1"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
+
+status=0
+for t in "${targets[@]}"; do
+    # Longest input worth mutating (seeds past it are cut): a title file or language table of a few
+    # kilobytes reaches every branch; the real inputs stay far below the timeout.
+    case "$t" in
+        fuzz_text) maxlen=4096; seeds=("$root/fuzz/seeds/text"); dict=(-dict="$root/fuzz/text.dict") ;;
+        fuzz_subrip) maxlen=8192; seeds=(); dict=(-dict="$root/fuzz/subrip.dict") ;;
+        fuzz_lang) maxlen=8192; seeds=("$root/fuzz/seeds/lang"); dict=() ;;
+        *) echo "unknown target $t"; exit 2 ;;
+    esac
+    corpus="$build/corpus/$t"
+    artifacts="$build/artifacts/$t"
+    mkdir -p "$corpus" "$artifacts"
+    # The first folder takes the new inputs; the others (checked-in title files, earlier findings)
+    # are only read.
+    seeds+=("$root/tests/data")
+    flags=(-max_len="$maxlen" -timeout=10 -rss_limit_mb=4096 -artifact_prefix="$artifacts/" -print_final_stats=1)
+    echo "== $t: ${secs} s"
+    if ! "$build/fuzz/$t" "${flags[@]}" "${dict[@]}" -detect_leaks=0 -max_total_time="$secs" "$corpus" "${seeds[@]}"; then
+        echo "== $t: FINDING, see $artifacts/"
+        status=1
+        continue
+    fi
+    echo "== $t: leak pass over $(ls "$corpus" | wc -l) inputs"
+    if ! "$build/fuzz/$t" "${flags[@]}" -detect_leaks=1 -runs=0 "$corpus"; then
+        echo "== $t: LEAK, see $artifacts/"
+        status=1
+    fi
+done
+exit $status
