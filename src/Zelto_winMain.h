@@ -318,6 +318,28 @@ public:
     static QImage fRowsTextPict(const objRows& r, int w, int h);
     // The line's text with every tag but the three style tags removed.
     static QString fRowsTextSafe(const QString& sText);
+    // ---- drawing ahead
+    // The picture of one line; with bTile the outlined copy is drawn strip by strip (the same pixels,
+    // much faster for long outlined lines), without it in one piece. pTile, if given, tells whether
+    // strips were used.
+    static QImage fRowsTextPict(const objRows& r, int w, int h, bool bTile, bool* pTile = nullptr);
+    // A line picture and what it was drawn from.
+    struct objRowsPict {
+        objRows rows;
+        int w = 0;
+        int h = 0;
+        QPixmap pict;
+    };
+    // The pictures drawn last and those drawn ahead, newest first; a picture is used again only for
+    // a line whose text, style and size are all the same.
+    QList<objRowsPict> gRowsPict;
+    // Single-shot, zero interval: started when the display goes blank, it draws the hinted row's
+    // lines while the event loop is idle, so that the step that shows them only puts them up.
+    QTimer* tmrRowsAhea = nullptr;
+    void fRowsAhea();
+    QPixmap fRowsPict(const objRows& r, int w, int h);
+    // The four line texts that showing grid row pR gives (the lines the file does not use keep theirs).
+    QStringList fGridRowsText(int pR) const;
 
     // ---- language
     void fLangFileRead();

@@ -2,19 +2,27 @@
 
 #include "Zelto_winMain.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
+#include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QToolButton>
+#include <QtMath>
+
+#include <algorithm>
+#include <cstring>
 
 // ================================================================ lines and geometry
 
@@ -92,6 +100,11 @@ void winMain::fRowsCrea()
     butRowsCent->setAutoRepeat(false);
     butRowsCent->hide();
     connect(butRowsCent, &QToolButton::clicked, this, &winMain::fRowsLocC);
+
+    tmrRowsAhea = new QTimer(this);
+    tmrRowsAhea->setSingleShot(true);
+    tmrRowsAhea->setInterval(0);
+    connect(tmrRowsAhea, &QTimer::timeout, this, &winMain::fRowsAhea);
 }
 
 objRows* winMain::fRowsRec(int iR)
@@ -566,8 +579,246 @@ QString winMain::fRowsTextSafe(const QString& sText)
     return out;
 }
 
+namespace {
+
+// What a text document draws with an outline: every run of text comes as one painter path (the
+// glyph outlines, the decorations as rectangles) with the pen, brush, transform and hints of the
+// moment. Anything else, or a state the replay does not reproduce, marks the recording unusable.
+class objPathRecorder : public QPaintEngine {
+public:
+    struct objOp {
+        QPainterPath path;
+        QPen pen;
+        QBrush brush;
+        QTransform tf;
+        QPainter::RenderHints hints;
+    };
+    QList<objOp> ops;
+    bool bad = false;
+
+    objPathRecorder() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    Type type() const override { return QPaintEngine::User; }
+
+    void updateState(const QPaintEngineState& s) override
+    {
+        const DirtyFlags f = s.state();
+        if (f & DirtyPen)
+            pen = s.pen();
+        if (f & DirtyBrush)
+            brush = s.brush();
+        if (f & DirtyTransform)
+            tf = s.transform();
+        if (f & DirtyHints)
+            hints = s.renderHints();
+        if ((f & (DirtyClipPath | DirtyClipRegion | DirtyClipEnabled))
+            && (s.isClipEnabled() || s.clipOperation() != Qt::NoClip))
+            bad = true;
+        if ((f & DirtyCompositionMode) && s.compositionMode() != QPainter::CompositionMode_SourceOver)
+            bad = true;
+        if ((f & DirtyOpacity) && s.opacity() != 1.0)
+            bad = true;
+        if ((f & DirtyBackgroundMode) && s.backgroundMode() != Qt::TransparentMode)
+            bad = true;
+    }
+    void drawPath(const QPainterPath& path) override
+    {
+        // Only plain colours: a gradient or pattern would depend on where a strip starts.
+        if (brush.style() > Qt::SolidPattern || pen.brush().style() > Qt::SolidPattern)
+            bad = true;
+        ops << objOp{path, pen, brush, tf, hints};
+    }
+    void drawRects(const QRect*, int) override { bad = true; }
+    void drawRects(const QRectF*, int) override { bad = true; }
+    void drawLines(const QLine*, int) override { bad = true; }
+    void drawLines(const QLineF*, int) override { bad = true; }
+    void drawEllipse(const QRectF&) override { bad = true; }
+    void drawEllipse(const QRect&) override { bad = true; }
+    void drawPoints(const QPointF*, int) override { bad = true; }
+    void drawPoints(const QPoint*, int) override { bad = true; }
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override { bad = true; }
+    void drawPolygon(const QPoint*, int, PolygonDrawMode) override { bad = true; }
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override { bad = true; }
+    void drawTiledPixmap(const QRectF&, const QPixmap&, const QPointF&) override { bad = true; }
+    void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override { bad = true; }
+    void drawTextItem(const QPointF&, const QTextItem&) override { bad = true; }
+
+private:
+    QPen pen;
+    QBrush brush;
+    QTransform tf;
+    QPainter::RenderHints hints;
+};
+
+// A device with the measures of the picture, so that the document lays itself out and draws
+// exactly as it would on the picture.
+class objPathDevice : public QPaintDevice {
+public:
+    explicit objPathDevice(const QImage& like) : ref(like) {}
+    QPaintEngine* paintEngine() const override { return &rec; }
+    mutable objPathRecorder rec;
+
+protected:
+    int metric(PaintDeviceMetric m) const override
+    {
+        switch (m) {
+        case PdmWidth: return ref.width();
+        case PdmHeight: return ref.height();
+        case PdmWidthMM: return ref.widthMM();
+        case PdmHeightMM: return ref.heightMM();
+        case PdmNumColors: return int(ref.colorCount());
+        case PdmDepth: return ref.depth();
+        case PdmDpiX: return ref.logicalDpiX();
+        case PdmDpiY: return ref.logicalDpiY();
+        case PdmPhysicalDpiX: return ref.physicalDpiX();
+        case PdmPhysicalDpiY: return ref.physicalDpiY();
+        case PdmDevicePixelRatio: return int(ref.devicePixelRatio());
+        case PdmDevicePixelRatioScaled: return int(ref.devicePixelRatio() * devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    const QImage& ref;
+};
+
+// One closed outline of a path: its elements [first, last) and its columns on the picture.
+struct objContour {
+    int first;
+    int last;
+    qreal left;
+    qreal right;
+};
+
+// The contours of a path that reach the rows of the picture, with their columns.
+QList<objContour> fPathContours(const QPainterPath& path, const QTransform& tf, qreal margin, int h)
+{
+    QList<objContour> out;
+    const int n = path.elementCount();
+    for (int i = 0; i < n;) {
+        int j = i + 1;
+        while (j < n && path.elementAt(j).type != QPainterPath::MoveToElement)
+            ++j;
+        // The control points bound the curves and whatever they are flattened into.
+        qreal l = path.elementAt(i).x, r = l, t = path.elementAt(i).y, b = t;
+        for (int k = i + 1; k < j; ++k) {
+            const QPainterPath::Element e = path.elementAt(k);
+            l = qMin(l, e.x);
+            r = qMax(r, e.x);
+            t = qMin(t, e.y);
+            b = qMax(b, e.y);
+        }
+        const QRectF dev = tf.mapRect(QRectF(QPointF(l, t), QPointF(r, b))).adjusted(-margin, -margin, margin, margin);
+        if (dev.bottom() >= 0 && dev.top() < h)
+            out << objContour{i, j, dev.left(), dev.right()};
+        i = j;
+    }
+    return out;
+}
+
+// The contours that reach the columns [x0, x1), element for element, in their order.
+QPainterPath fPathPart(const QPainterPath& path, const QList<objContour>& cs, int x0, int x1)
+{
+    QPainterPath out;
+    out.setFillRule(path.fillRule());
+    for (const objContour& c : cs) {
+        if (c.right < x0 || c.left >= x1)
+            continue;
+        for (int k = c.first; k < c.last; ++k) {
+            const QPainterPath::Element e = path.elementAt(k);
+            if (e.type == QPainterPath::MoveToElement) {
+                out.moveTo(e.x, e.y);
+            } else if (e.type == QPainterPath::LineToElement) {
+                out.lineTo(e.x, e.y);
+            } else if (e.type == QPainterPath::CurveToElement && k + 2 < c.last) {
+                const QPainterPath::Element c2 = path.elementAt(k + 1), end = path.elementAt(k + 2);
+                out.cubicTo(e.x, e.y, c2.x, c2.y, end.x, end.y);
+                k += 2;
+            }
+        }
+    }
+    return out;
+}
+
+// Width of a strip of the outlined copy. Qt's rasterizer keeps the cells of a scan line in a list
+// it walks for every new cell and renders in bands that must fit a small memory pool, so its work
+// grows with the square of the outlines drawn at once: a whole line of outlined text costs several
+// times what its strips do.
+constexpr int kStrip = 64;
+
+// Draws the recorded outlined document onto the picture strip by strip. Each strip is drawn on a
+// working image of the picture's size with only the outlines that come near it, in their order,
+// and copied back. An outline that ends before a strip adds nothing to its pixels (it is closed, so
+// what the rasterizer sums along a scan line returns to zero after it), one that starts after it
+// does not reach it, and the others are drawn by the same calls on the same device: every strip
+// gets exactly the pixels of the whole drawing.
+void fRowsRimStrips(const objPathRecorder& rec, QImage& pict, QImage& work)
+{
+    const int w = pict.width();
+    const int h = pict.height();
+    QList<QList<objContour>> cs;
+    for (const objPathRecorder::objOp& op : rec.ops) {
+        // How far ink reaches past a contour: half the pen (a miter join twice as far), the
+        // smoothed edge, and some room.
+        const QTransform& t = op.tf;
+        const qreal stretch = qMax(qAbs(t.m11()) + qAbs(t.m21()), qAbs(t.m12()) + qAbs(t.m22()));
+        const qreal pen = op.pen.style() == Qt::NoPen ? 0 : qMax<qreal>(1, op.pen.widthF());
+        const qreal margin = pen * qMax<qreal>(2, op.pen.miterLimit()) * qMax<qreal>(1, stretch) + 3;
+        QList<objContour> c = fPathContours(op.path, op.tf, margin, h);
+        // The rasterizer files each new cell of a scan line by walking the line's cells from the
+        // left: outlines given right to left are filed at once. A pen wider than a pixel is
+        // stroked and filled as one shape, which does not depend on the order of its outlines; a
+        // thinner one is drawn line by line, blending each over the last, so its order stays.
+        const qreal scale = qSqrt(qMax(t.m11() * t.m11() + t.m21() * t.m21(), t.m12() * t.m12() + t.m22() * t.m22()));
+        if (op.pen.style() != Qt::NoPen && !op.pen.isCosmetic() && op.pen.widthF() * scale > 1.01)
+            std::stable_sort(c.begin(), c.end(),
+                             [](const objContour& a, const objContour& b) { return a.left > b.left; });
+        cs << c;
+    }
+
+    QPainter p(&work);
+    for (int x0 = 0; x0 < w; x0 += kStrip) {
+        const int x1 = qMin(w, x0 + kStrip);
+        const size_t bytes = size_t(x1 - x0) * 4;
+        // The strip starts as the picture has it there: still the background alone.
+        for (int y = 0; y < h; ++y)
+            memcpy(work.scanLine(y) + x0 * 4, pict.constScanLine(y) + x0 * 4, bytes);
+        for (int k = 0; k < rec.ops.size(); ++k) {
+            const objPathRecorder::objOp& op = rec.ops.at(k);
+            QPainterPath part = fPathPart(op.path, cs.at(k), x0, x1);
+            if (part.isEmpty())
+                continue;
+            // A path this small may be taken for a convex shape, which the whole path is not.
+            if (part.elementCount() <= 4)
+                part = op.path;
+            p.setTransform(op.tf);
+            p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform
+                                 | QPainter::VerticalSubpixelPositioning | QPainter::LosslessImageRendering
+                                 | QPainter::NonCosmeticBrushPatterns,
+                             false);
+            p.setRenderHints(op.hints, true);
+            p.setPen(op.pen);
+            p.setBrush(op.brush);
+            p.drawPath(part);
+        }
+        for (int y = 0; y < h; ++y)
+            memcpy(pict.scanLine(y) + x0 * 4, work.constScanLine(y) + x0 * 4, bytes);
+    }
+    p.end();
+}
+
+} // namespace
+
 QImage winMain::fRowsTextPict(const objRows& r, int w, int h)
 {
+    return fRowsTextPict(r, w, h, true);
+}
+
+QImage winMain::fRowsTextPict(const objRows& r, int w, int h, bool bTile, bool* pTile)
+{
+    if (pTile)
+        *pTile = false;
     // A hidden line (height 0) gets an empty picture.
     if (w <= 0 || h <= 0)
         return QImage();
@@ -604,7 +855,6 @@ QImage winMain::fRowsTextPict(const objRows& r, int w, int h)
 
     QImage pict(w, h, QImage::Format_RGB32);
     pict.fill(r.colB);
-    QPainter p(&pict);
 
     auto setUp = [&](QTextDocument& d) {
         d.setDocumentMargin(0);
@@ -621,30 +871,70 @@ QImage winMain::fRowsTextPict(const objRows& r, int w, int h)
         d = (h / 2) - (docH / 2.0);
     else if (r.vert < 0)
         d = h - docH;
-    p.translate(0, d);
+    // Vertical placement, then the turn about the middle of the line; every painter that draws a
+    // part of the picture is placed by these same steps.
+    auto place = [&](QPainter& p) {
+        p.translate(0, d);
+        if (r.rota != 0) {
+            p.translate(w / 2, h / 2);
+            p.rotate(r.rota);
+            p.translate(-(w / 2), -(h / 2));
+        }
+    };
 
+    // Nothing is clipped but by the picture's edges. The documents leave out the lines of text that
+    // cannot reach the picture (text far above or below it), with room for ink past a line's box.
+    QTransform placed;
+    placed.translate(0, d);
     if (r.rota != 0) {
-        p.translate(w / 2, h / 2);
-        p.rotate(r.rota);
-        p.translate(-(w / 2), -(h / 2));
+        placed.translate(w / 2, h / 2);
+        placed.rotate(r.rota);
+        placed.translate(-(w / 2), -(h / 2));
     }
+    const qreal room = 2.0 * size + 2.0 * r.outl + 8;
+    QAbstractTextDocumentLayout::PaintContext ctx;
+    ctx.clip = placed.inverted().mapRect(QRectF(0, 0, w, h)).adjusted(-room, -room, room, room);
 
-    // The documents are drawn into the part of them that lands on the picture, so that text placed
-    // above or below the line's top (centred or bottom-aligned text taller than the line) is cut
-    // by the picture's edges and nowhere else.
-    const QRectF rect = p.transform().inverted().mapRect(QRectF(0, 0, w, h));
+    // The outlined copy goes underneath, so the rim shows only outside the letters.
+    QTextDocument rim;
+    bool tiled = false;
     if (r.outl != 0) {
-        // The outlined copy goes underneath, so the rim shows only outside the letters.
-        QTextDocument rim;
         setUp(rim);
         QTextCursor cur(&rim);
         cur.select(QTextCursor::Document);
         QTextCharFormat f;
         f.setTextOutline(QPen(r.colO, r.outl, Qt::SolidLine));
         cur.mergeCharFormat(f);
-        rim.drawContents(&p, rect);
+        // Qt builds the outlines of glyphs with the sub-pixel offset of the last glyph its font
+        // engine rendered. The plain document is drawn aside first, so that glyphs this picture
+        // draws for the first time do not make it differ from the next drawing of the same line.
+        // The strips then work on that image.
+        QImage work = pict.copy();
+        {
+            QPainter wp(&work);
+            place(wp);
+            doc.documentLayout()->draw(&wp, ctx);
+        }
+        if (bTile && w > kStrip) {
+            objPathDevice dev(pict);
+            {
+                QPainter rp(&dev);
+                place(rp);
+                rim.documentLayout()->draw(&rp, ctx);
+            }
+            tiled = !dev.rec.bad;
+            if (tiled && !dev.rec.ops.isEmpty())
+                fRowsRimStrips(dev.rec, pict, work);
+        }
     }
-    doc.drawContents(&p, rect);
+    if (pTile)
+        *pTile = tiled;
+
+    QPainter p(&pict);
+    place(p);
+    if (r.outl != 0 && !tiled)
+        rim.documentLayout()->draw(&p, ctx);
+    doc.documentLayout()->draw(&p, ctx);
     p.end();
     return pict;
 }
@@ -662,7 +952,55 @@ void winMain::fRowsTextDraw(int iR)
     QLabel* l = fRowsLab(iR);
     if (!l)
         return;
-    l->setPixmap(QPixmap::fromImage(fRowsTextPict(*fRowsRec(iR), l->width(), l->height())));
+    l->setPixmap(fRowsPict(*fRowsRec(iR), l->width(), l->height()));
+}
+
+namespace {
+
+// Everything a line's picture is drawn from (see fRowsTextPict).
+bool fRowsPictSame(const winMain::objRowsPict& c, const objRows& r, int w, int h)
+{
+    const objRows& o = c.rows;
+    return c.w == w && c.h == h && o.text == r.text && o.font == r.font && o.colB == r.colB && o.colF == r.colF
+           && o.colO == r.colO && o.hori == r.hori && o.vert == r.vert && o.outl == r.outl && o.rota == r.rota;
+}
+
+// The current title, the blank display and the next title, with room to spare.
+constexpr int kPictKeep = 16;
+
+} // namespace
+
+QPixmap winMain::fRowsPict(const objRows& r, int w, int h)
+{
+    for (const objRowsPict& c : std::as_const(gRowsPict))
+        if (fRowsPictSame(c, r, w, h))
+            return c.pict;
+    objRowsPict c;
+    c.rows = r;
+    c.w = w;
+    c.h = h;
+    c.pict = QPixmap::fromImage(fRowsTextPict(r, w, h));
+    gRowsPict.prepend(c);
+    while (gRowsPict.size() > kPictKeep)
+        gRowsPict.removeLast();
+    return c.pict;
+}
+
+void winMain::fRowsAhea()
+{
+    // Only while the display is blank is the next title known: the hinted row.
+    if (!gGridShow || !griText || gGridNext < 0 || gGridNext > gRowsMaxi)
+        return;
+    for (int n = 1; n <= 4; ++n)
+        if (!fRowsRec(n)->text.isEmpty())
+            return;
+    const QStringList t = fGridRowsText(gGridNext);
+    for (int n = 1; n <= 4; ++n) {
+        objRows r = *fRowsRec(n);
+        r.text = t.value(n - 1);
+        const QLabel* l = fRowsLab(n);
+        fRowsPict(r, l->width(), l->height());
+    }
 }
 
 void winMain::fRowsClear()
@@ -670,6 +1008,9 @@ void winMain::fRowsClear()
     for (int n = 1; n <= 4; ++n)
         fRowsRec(n)->text.clear();
     fRowsTextForm();
+    // Whoever blanked the display names the next title (the hint) before the event loop runs again.
+    if (tmrRowsAhea)
+        tmrRowsAhea->start();
 }
 
 void winMain::fRowsInit()

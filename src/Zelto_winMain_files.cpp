@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QProgressBar>
+#include <QSignalBlocker>
 #include <QStringDecoder>
 #include <optional>
 
@@ -95,6 +96,17 @@ QString fFileDecode(const QByteArray& bytes, bool latin1)
         return QString::fromLatin1(bytes);
     QStringDecoder dec(fFileWide(bytes).value_or(QStringConverter::Utf8));
     return dec.decode(bytes);
+}
+
+// Sets the reading progress for line n of the bar's maximum. The bar moves by whole pixels, so it is
+// set once per pixel of its width and at the last line: setting it for every line costs more than
+// reading the line (each call works out whether it must repaint) and shows nothing more.
+void fFileBarSet(QProgressBar* bar, int n)
+{
+    const int total = bar->maximum();
+    const int step = qMax(1, total / qMax(1, bar->width()));
+    if (n % step == 0 || n >= total)
+        bar->setValue(n);
 }
 
 } // namespace
@@ -320,11 +332,18 @@ void winMain::fFileFill(const QList<QStringList>& lRows)
     // all of them in one insertion before the end row, which keeps a long file linear.
     griText->verticalHeader()->setDefaultSectionSize(gGridRowsHeig);
     const int n = int(lRows.size());
+    QAbstractItemModel* model = griText->model();
     if (n > 0)
-        griText->model()->insertRows(1, n);
-    for (int i = 0; i < n; ++i)
-        for (int c = 0; c < 7; ++c)
-            fGridItemSetx(lRows.at(i).value(c), i + 1, c);
+        model->insertRows(1, n);
+    {
+        // The view hears of the new cells once, not once per cell.
+        const QSignalBlocker quiet(model);
+        for (int i = 0; i < n; ++i)
+            for (int c = 0; c < 7; ++c)
+                fGridItemSetx(lRows.at(i).value(c), i + 1, c);
+    }
+    if (n > 0)
+        emit model->dataChanged(model->index(1, 0), model->index(n, 6));
     delete barFile;
     barFile = nullptr;
 }
@@ -346,7 +365,7 @@ void winMain::fFileRead()
     rows.reserve(n);
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
-        barFile->setValue(row);
+        fFileBarSet(barFile, row);
         const QStringList parts = lines.at(i).trimmed().split(u'\\');
         QStringList cell(7, QString());
         const int k = int(qMin<qsizetype>(parts.size(), 4));
@@ -451,7 +470,7 @@ void winMain::fFileReadSrtx()
     const int total = int(lines.size());
     for (int i = 0; i < total && !gSrtxHalt; ++i) {
         const int n = i + 1;
-        barFile->setValue(n);
+        fFileBarSet(barFile, n);
         if (stage == 1 && !pendNumb.isEmpty())
             store();
         const QString line = lines.at(i).trimmed();

@@ -13,6 +13,7 @@
 #include <QLinearGradient>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -143,20 +144,32 @@ void winMain::fGridInitRows()
     const QBrush gray{QColor(gColoGray)};
     const bool shown[4] = {objRow1.show, objRow2.show, objRow3.show, objRow4.show};
     const int rows = griText->rowCount();
-    QStringList numbers;
-    numbers.reserve(rows);
-    for (int r = 0; r < rows; ++r) {
-        griText->setRowHeight(r, gGridRowsHeig);
-        for (int c = 0; c < 7; ++c) {
-            QTableWidgetItem* item = griText->item(r, c);
-            if (!item)
-                continue;
-            item->setBackground(back);
-            item->setForeground(c >= 3 && !shown[c - 3] ? gray : text);
+    QAbstractItemModel* model = griText->model();
+    {
+        // The view and the header hear of the new colours and numbers once, not once per cell.
+        const QSignalBlocker quiet(model);
+        for (int r = 0; r < rows; ++r) {
+            griText->setRowHeight(r, gGridRowsHeig);
+            for (int c = 0; c < 7; ++c) {
+                QTableWidgetItem* item = griText->item(r, c);
+                if (!item)
+                    continue;
+                item->setBackground(back);
+                item->setForeground(c >= 3 && !shown[c - 3] ? gray : text);
+            }
+            // Row numbers from 0, the start row. A header item gets its number before it goes in:
+            // changing the text of one that is in looks it up among all of them, which would make a
+            // long file quadratic.
+            const QString number = QString::number(r);
+            const QTableWidgetItem* head = griText->verticalHeaderItem(r);
+            if (!head || head->text() != number)
+                griText->setVerticalHeaderItem(r, new QTableWidgetItem(number));
         }
-        numbers << QString::number(r);
     }
-    griText->setVerticalHeaderLabels(numbers);
+    if (rows > 0) {
+        emit model->dataChanged(model->index(0, 0), model->index(rows - 1, 6));
+        emit model->headerDataChanged(Qt::Vertical, 0, rows - 1);
+    }
 }
 
 void winMain::fGridTitle()
@@ -201,8 +214,18 @@ void winMain::fGridRows(int pR)
         if (QTableWidgetItem* item = griText->item(gGridNext, c))
             item->setBackground(back);
 
+    const QStringList t = fGridRowsText(pR);
+    objRow1.text = t.at(0);
+    objRow2.text = t.at(1);
+    objRow3.text = t.at(2);
+    objRow4.text = t.at(3);
+    fRowsTextForm();
+}
+
+QStringList winMain::fGridRowsText(int pR) const
+{
     QString t1 = fGridCell(pR, 3);
-    QString t2;
+    QString t2 = objRow2.text;
     if (gGridCols > 1) {
         t2 = fGridCell(pR, 4);
         if (gSecoText && t2.isEmpty()) {
@@ -216,14 +239,7 @@ void winMain::fGridRows(int pR)
                 t2.remove("<i>").remove("</i>");
         }
     }
-    objRow1.text = t1;
-    if (gGridCols > 1)
-        objRow2.text = t2;
-    if (gGridCols > 2)
-        objRow3.text = fGridCell(pR, 5);
-    if (gGridCols > 3)
-        objRow4.text = fGridCell(pR, 6);
-    fRowsTextForm();
+    return {t1, t2, gGridCols > 2 ? fGridCell(pR, 5) : objRow3.text, gGridCols > 3 ? fGridCell(pR, 6) : objRow4.text};
 }
 
 // ---------------------------------------------------------------- current row and flags

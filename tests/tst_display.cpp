@@ -93,6 +93,74 @@ QString randomText(QRandomGenerator& g, int n)
     return s;
 }
 
+
+// ---- drawing in strips and drawing ahead
+
+// A line record with every field the picture depends on set from the arguments.
+objRows styled(const QString& text, int size, int outl, double rota, int hori, int vert)
+{
+    objRows r = line(text);
+    r.font.setPointSize(size);
+    r.outl = outl;
+    r.rota = rota;
+    r.hori = hori;
+    r.vert = vert;
+    return r;
+}
+
+// What line n shows, and what the drawing rules give for its record now (drawn in one piece).
+QImage shownPict(winMain* w, int n)
+{
+    return w->fRowsLab(n)->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+}
+QImage rulePict(winMain* w, int n)
+{
+    const QLabel* l = w->fRowsLab(n);
+    return winMain::fRowsTextPict(*w->fRowsRec(n), l->width(), l->height(), false);
+}
+
+// The cached picture of line n for the texts that showing row `row` gives, or a null pixmap.
+QPixmap preparedFor(winMain* w, int row, int n)
+{
+    objRows r = *w->fRowsRec(n);
+    r.text = w->fGridRowsText(row).value(n - 1);
+    const QLabel* l = w->fRowsLab(n);
+    for (const winMain::objRowsPict& c : w->gRowsPict)
+        if (c.w == l->width() && c.h == l->height() && c.rows.text == r.text && c.rows.font == r.font
+            && c.rows.colB == r.colB && c.rows.colF == r.colF && c.rows.colO == r.colO && c.rows.hori == r.hori
+            && c.rows.vert == r.vert && c.rows.outl == r.outl && c.rows.rota == r.rota)
+            return c.pict;
+    return QPixmap();
+}
+
+// Six titles of four lines; title 3 has an empty second line.
+const QByteArray kTitles = "first title, line one\\first two\\first three\\first four\n"
+                           "second title, line one\\second two\\second three\\second four\n"
+                           "third title, line one\\\\third three\\third four\n"
+                           "fourth title, line one\\fourth two\\fourth three\\fourth four\n"
+                           "fifth title, line one\\fifth two\\fifth three\\fifth four\n"
+                           "sixth title, line one\\sixth two\\sixth three\\sixth four\n";
+
+void setStyle(winMain* w, int outl, double rota, bool bold, int hori, int vert)
+{
+    for (int n = 0; n <= 4; ++n) {
+        objRows& r = *w->fRowsRec(n);
+        r.outl = outl;
+        r.rota = rota;
+        r.font.setBold(bold);
+        r.font.setItalic(bold);
+        r.font.setUnderline(bold);
+        r.hori = hori;
+        r.vert = vert;
+        if (bold) {
+            r.colF = QColor("#ff2040");
+            r.colB = QColor("#102030");
+            r.colO = QColor("#30ff30");
+        }
+    }
+    w->fRowsTextForm();
+}
+
 } // namespace
 
 class tst_display : public QObject {
@@ -895,6 +963,309 @@ private slots:
         }
         QCOMPARE(winMain::fRowsTextSafe("<i>A</i> <font color=red>B</font>"), QString("<i>A</i> B"));
         QCOMPARE(winMain::fRowsTextSafe("&lt;b&gt;"), QString("&lt;b&gt;"));
+    }
+    // ---------------------------------------------------------------- drawing in strips
+
+    void stripsDrawTheSamePixels_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("outl");
+        QTest::addColumn<double>("rota");
+        QTest::addColumn<int>("hori");
+        QTest::addColumn<int>("vert");
+        QTest::addColumn<int>("w");
+        QTest::addColumn<int>("h");
+        QTest::addColumn<int>("font");  // 1 bold, 2 italic, 4 underline
+        const QString wide = QString("We waited for a sign that never came, AVA Tôi fi fl 1234 ").repeated(3);
+        QTest::newRow("full line, outline 2, rotation 1.5") << wide << 22 << 2 << 1.5 << 0 << 0 << 1918 << 33 << 0;
+        QTest::newRow("full line, outline 2, flat") << wide << 22 << 2 << 0.0 << 0 << 0 << 1918 << 33 << 0;
+        QTest::newRow("outline 1 (thin pen), flat") << wide << 22 << 1 << 0.0 << -1 << 1 << 1918 << 33 << 0;
+        QTest::newRow("outline 1, rotation -3.3") << wide << 22 << 1 << -3.3 << 1 << -1 << 1918 << 40 << 0;
+        QTest::newRow("outline 5, rotation 5") << wide << 30 << 5 << 5.0 << 0 << 0 << 1918 << 60 << 0;
+        QTest::newRow("bold italic underlined, outline 3") << wide << 26 << 3 << 0.7 << 0 << 1 << 1600 << 45 << 7;
+        QTest::newRow("style tags inside") << "<b>bold</b> plain <i>italic</i> <u>under</u> " + wide << 22 << 2 << -1.5
+                                           << -1 << 0 << 1918 << 33 << 0;
+        QTest::newRow("wraps, cut at the edges") << wide.repeated(3) << 24 << 2 << 1.5 << 0 << -1 << 900 << 50 << 0;
+        QTest::newRow("big letters, outline 30") << "Big O" << 90 << 30 << 2.0 << 0 << 0 << 700 << 100 << 0;
+        QTest::newRow("narrow line") << "short" << 22 << 2 << 1.5 << 0 << 0 << 65 << 33 << 0;
+    }
+
+    void stripsDrawTheSamePixels()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, size);
+        QFETCH(int, outl);
+        QFETCH(double, rota);
+        QFETCH(int, hori);
+        QFETCH(int, vert);
+        QFETCH(int, w);
+        QFETCH(int, h);
+        QFETCH(int, font);
+        objRows r = styled(text, size, outl, rota, hori, vert);
+        r.font.setBold(font & 1);
+        r.font.setItalic(font & 2);
+        r.font.setUnderline(font & 4);
+        r.colO = QColor("#ffff00");
+        const QImage whole = winMain::fRowsTextPict(r, w, h, false);
+        bool tiled = false;
+        const QImage strips = winMain::fRowsTextPict(r, w, h, true, &tiled);
+        QVERIFY(tiled);
+        // The rim is there at all: yellow pixels in the picture.
+        QVERIFY(countPixels(whole, [](QColor c) { return c.red() > 200 && c.green() > 200 && c.blue() < 80; }) > 20);
+        QCOMPARE(strips, whole);
+        // The three-argument form is the one drawn in strips.
+        QCOMPARE(winMain::fRowsTextPict(r, w, h), whole);
+    }
+
+    void stripsDrawTheSamePixelsRandomly()
+    {
+        static const char* const words[] = {"the", "night", "<b>was</b>", "long", "<i>AVA</i>", "Tôi", "fi", "<u>fl</u>",
+                                            "Wave", "1234", "(quoted)", "never", "came", "Ĳssel", "Ωμέγα"};
+        QRandomGenerator g(1918);
+        int tiledCases = 0;
+        for (int i = 0; i < 40; ++i) {
+            QString text;
+            for (int k = int(g.bounded(3, 40)); k > 0; --k)
+                text += QLatin1String(k > 1 ? " " : "") + QString::fromUtf8(words[g.bounded(int(std::size(words)))]);
+            objRows r = styled(text, int(g.bounded(12, 60)), int(g.bounded(1, 7)), 0.0, int(g.bounded(3)) - 1,
+                               int(g.bounded(3)) - 1);
+            static const double turns[] = {0.0, 0.0, 0.1, 1.5, -1.5, -3.3, 5.0};
+            r.rota = g.bounded(2) ? turns[g.bounded(7)] : g.bounded(10.0) - 5.0;
+            r.font.setBold(g.bounded(4) == 0);
+            r.font.setItalic(g.bounded(4) == 0);
+            r.font.setUnderline(g.bounded(4) == 0);
+            r.colF = QColor::fromRgb(g.generate());
+            r.colB = QColor::fromRgb(g.generate());
+            r.colO = QColor::fromRgb(g.generate());
+            const int w = int(g.bounded(100, 1919)), h = int(g.bounded(10, 101));
+            bool tiled = false;
+            const QImage strips = winMain::fRowsTextPict(r, w, h, true, &tiled);
+            tiledCases += tiled ? 1 : 0;
+            QVERIFY2(strips == winMain::fRowsTextPict(r, w, h, false), qPrintable(QString("case %1").arg(i)));
+        }
+        QCOMPARE(tiledCases, 40);
+        QStringList rest;
+        for (const QString& m : zt::takeWarnings())
+            if (!m.trimmed().startsWith("OpenType support missing for "))
+                rest << m;
+        QVERIFY2(rest.isEmpty(), qPrintable(rest.join("\n")));
+    }
+
+    void firstPictureOfASizeIsLikeTheLaterOnes()
+    {
+        // Sizes no other test draws: the first outlined picture of a size is the one every later
+        // drawing gives, in one piece or in strips, whichever comes first.
+        for (int size : {47, 53}) {
+            objRows r = styled("first of its size, fi AVA", size, 3, size == 47 ? 0.0 : 1.5, 0, 0);
+            const bool tileFirst = size == 53;
+            const QImage first = winMain::fRowsTextPict(r, 900, 80, tileFirst);
+            QCOMPARE(winMain::fRowsTextPict(r, 900, 80, !tileFirst), first);
+            QCOMPARE(winMain::fRowsTextPict(r, 900, 80, tileFirst), first);
+        }
+    }
+
+    // ---------------------------------------------------------------- drawing ahead
+
+    void aheadShowsTheRulesPictures_data()
+    {
+        QTest::addColumn<int>("outl");
+        QTest::addColumn<double>("rota");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<int>("hori");
+        QTest::addColumn<int>("vert");
+        QTest::addColumn<bool>("second");
+        QTest::newRow("plain") << 0 << 0.0 << false << 0 << 0 << false;
+        QTest::newRow("outline 2, rotation 1.5") << 2 << 1.5 << false << 0 << 0 << false;
+        QTest::newRow("bold italic underlined, colours, left, top") << 0 << 0.0 << true << -1 << 1 << false;
+        QTest::newRow("outline 5, rotation -3.3, right, bottom") << 5 << -3.3 << true << 1 << -1 << false;
+        QTest::newRow("second-line options") << 1 << 0.0 << false << 0 << 0 << true;
+    }
+
+    void aheadShowsTheRulesPictures()
+    {
+        QFETCH(int, outl);
+        QFETCH(double, rota);
+        QFETCH(bool, bold);
+        QFETCH(int, hori);
+        QFETCH(int, vert);
+        QFETCH(bool, second);
+        auto w = zt::makeMain();
+        zt::load(w.get(), zt::writeFile("ahead.txt", kTitles));
+        w->gSecoText = second;
+        w->gSecoItal = second;
+        setStyle(w.get(), outl, rota, bold, hori, vert);
+
+        w->fButtNext();  // title 1
+        QCOMPARE(w->griText->currentRow(), 1);
+        for (int row = 2; row <= 6; ++row) {
+            w->fButtNext();  // blank, row hinted
+            QCOMPARE(w->gGridNext, row);
+            QVERIFY(w->objRow1.text.isEmpty());
+            // The event loop runs while the operator looks at the blank display.
+            QVERIFY(w->tmrRowsAhea->isActive());
+            QTRY_VERIFY(!w->tmrRowsAhea->isActive());
+            for (int n = 1; n <= 4; ++n)
+                QVERIFY(!preparedFor(w.get(), row, n).isNull());
+            // The pictures, drawn again ahead (their glyphs are known now, so nothing else is drawn
+            // in between) and compared at once with the rules' own.
+            w->gRowsPict.clear();
+            w->fRowsAhea();
+            qint64 keys[5] = {};
+            for (int n = 1; n <= 4; ++n) {
+                const QPixmap ahead = preparedFor(w.get(), row, n);
+                QVERIFY(!ahead.isNull());
+                keys[n] = ahead.cacheKey();
+                objRows r = *w->fRowsRec(n);
+                r.text = w->fGridRowsText(row).at(n - 1);
+                const QLabel* l = w->fRowsLab(n);
+                QCOMPARE(ahead.toImage().convertToFormat(QImage::Format_RGB32),
+                         winMain::fRowsTextPict(r, l->width(), l->height(), false));
+            }
+            w->fButtNext();  // the title
+            QCOMPARE(w->griText->currentRow(), row);
+            for (int n = 1; n <= 4; ++n) {
+                // Put up as drawn, and drawn for the record the line has now.
+                QCOMPARE(w->fRowsLab(n)->pixmap().cacheKey(), keys[n]);
+                QCOMPARE(preparedFor(w.get(), row, n).cacheKey(), keys[n]);
+                QCOMPARE(w->fRowsRec(n)->text, w->fGridRowsText(row).at(n - 1));
+                // Qt builds the outlines of glyphs with the sub-pixel offset of the glyph its font
+                // engine rendered last, so an outlined picture can move by a fraction of a pixel
+                // once other glyphs have been drawn; plain text is drawn the same at any moment.
+                if (outl == 0)
+                    QCOMPARE(shownPict(w.get(), n), rulePict(w.get(), n));
+            }
+        }
+        if (second) {
+            // Title 3 has no second line: its first line went to line 2, in italics.
+            QCOMPARE(w->fGridRowsText(3).mid(0, 2), QStringList({"", "<i>third title, line one</i>"}));
+        }
+    }
+
+    void aheadNeverShowsAStalePicture_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("hint");
+        QTest::addColumn<int>("outl");
+        // Plain lines unless the change needs an outline: Qt's outlines of glyphs can move by a
+        // fraction of a pixel when other glyphs are drawn in between (see aheadShowsTheRulesPictures),
+        // and here lines drawn one after the other are compared with pictures drawn after them all.
+        for (const char* c : {"text", "font", "text colour", "background", "outline", "rotation", "left", "top",
+                              "height", "width", "other row"})
+            QTest::newRow(c) << QString(c) << 2 << 0;
+        QTest::newRow("outline colour") << "outline colour" << 2 << 1;
+        QTest::newRow("second line moves") << "second text" << 3 << 0;
+        QTest::newRow("second line in italics") << "second italics" << 2 << 0;
+    }
+
+    void aheadNeverShowsAStalePicture()
+    {
+        QFETCH(QString, change);
+        QFETCH(int, hint);
+        QFETCH(int, outl);
+        auto w = zt::makeMain();
+        zt::load(w.get(), zt::writeFile("stale.txt", kTitles));
+        setStyle(w.get(), outl, 0.5, false, 0, 0);
+        w->fButtNext();  // title 1
+        for (int k = 2; k < hint; ++k) {
+            w->fButtNext();
+            w->fButtNext();
+        }
+        w->fButtNext();  // blank after the title before the hinted one
+        QCOMPARE(w->gGridNext, hint);
+        QTRY_VERIFY(!w->tmrRowsAhea->isActive());
+        objRows drawnFor[5];
+        qint64 keys[5] = {};
+        for (int n = 1; n <= 4; ++n) {
+            const QPixmap ahead = preparedFor(w.get(), hint, n);
+            QVERIFY(!ahead.isNull());
+            keys[n] = ahead.cacheKey();
+            drawnFor[n] = *w->fRowsRec(n);
+            drawnFor[n].text = w->fGridRowsText(hint).at(n - 1);
+        }
+
+        auto all = [&](auto f) {
+            for (int n = 0; n <= 4; ++n)
+                f(*w->fRowsRec(n));
+        };
+        if (change == "text")
+            w->fGridItemSetx("an edited line", hint, 3);
+        else if (change == "font")
+            all([](objRows& r) { r.font.setPointSize(26); });
+        else if (change == "text colour")
+            all([](objRows& r) { r.colF = QColor("#00ff00"); });
+        else if (change == "background")
+            all([](objRows& r) { r.colB = QColor("#400000"); });
+        else if (change == "outline colour")
+            all([](objRows& r) { r.colO = QColor("#ff00ff"); });
+        else if (change == "outline")
+            all([](objRows& r) { r.outl = 3; });
+        else if (change == "rotation")
+            all([](objRows& r) { r.rota = -2.0; });
+        else if (change == "left")
+            all([](objRows& r) { r.hori = -1; });
+        else if (change == "top")
+            all([](objRows& r) { r.vert = 1; });
+        else if (change == "height")
+            w->fRowsDimV(44);
+        else if (change == "width")
+            w->fRowsDimH(1400);
+        else if (change == "second text")
+            w->gSecoText = true;
+        else if (change == "second italics")
+            w->gSecoItal = true;
+        // The event loop may run between the change and the step.
+        QCoreApplication::processEvents();
+
+        if (change == "other row")
+            w->griText->setCurrentCell(5, 1);  // the operator picks another title in the grid
+        else
+            w->fButtNext();
+        QCOMPARE(w->griText->currentRow(), change == "other row" ? 5 : hint);
+        int fresh = 0;
+        for (int n = 1; n <= 4; ++n) {
+            const objRows& now = *w->fRowsRec(n);
+            const QLabel* l = w->fRowsLab(n);
+            const bool same = now.text == drawnFor[n].text && now.font == drawnFor[n].font
+                              && now.colB == drawnFor[n].colB && now.colF == drawnFor[n].colF
+                              && now.colO == drawnFor[n].colO && now.outl == drawnFor[n].outl
+                              && now.rota == drawnFor[n].rota && now.hori == drawnFor[n].hori
+                              && now.vert == drawnFor[n].vert && l->size() == w->fRowsLab(n)->size();
+            if (l->pixmap().cacheKey() == keys[n]) {
+                // The picture drawn ahead is shown only for a line that is still what it was drawn for.
+                QVERIFY2(same, qPrintable(QString("line %1").arg(n)));
+            } else {
+                // Any other line was drawn now, by the rules.
+                ++fresh;
+                QCOMPARE(shownPict(w.get(), n), rulePict(w.get(), n));
+            }
+        }
+        // The change mattered: at least one picture drawn ahead was not good any more.
+        QVERIFY(fresh > 0);
+    }
+
+    void aheadInTimecodeMode()
+    {
+        auto w = zt::makeMain();
+        zt::load(w.get(), zt::writeFile("ahead.srt", "1\n00:00:01,000 --> 00:00:02,000\nOne\n\n"
+                                                        "2\n00:00:03,000 --> 00:00:04,000\nTwo\n\n"));
+        setStyle(w.get(), 2, 1.5, false, 0, 0);
+        w->fAutoStar();
+        // The ticks are driven here, not by the real timer.
+        w->tmrAuto->stop();
+        w->fAutoTick(100000000);
+        QCOMPARE(w->objRow1.text, QString("One"));
+        w->fAutoTick(1000000000);  // 00:00:02.100: title 1 is over
+        QVERIFY(w->objRow1.text.isEmpty());
+        QCOMPARE(w->gGridNext, 2);
+        QVERIFY(w->tmrRowsAhea->isActive());
+        QTRY_VERIFY(!w->tmrRowsAhea->isActive());
+        const QPixmap ahead = preparedFor(w.get(), 2, 1);
+        QVERIFY(!ahead.isNull());
+        w->fAutoTick(1000000000);  // 00:00:03.100
+        QCOMPARE(w->objRow1.text, QString("Two"));
+        QCOMPARE(w->texRow1->pixmap().cacheKey(), ahead.cacheKey());
+        w->fAutoStar();  // pause
     }
 };
 
