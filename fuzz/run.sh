@@ -16,18 +16,8 @@ secs="${1:-300}"
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(fuzz_text fuzz_subrip fuzz_lang)
 
-packages=(build-essential cmake qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core clang-14 libclang-rt-14-dev)
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo="sudo"
-    echo "Installing: ${missing[*]}"
-    $sudo apt-get update
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+source "$root/tools/packages.sh"
+zelto_packages "${zelto_base_packages[@]}" clang-14 libclang-rt-14-dev
 
 # Debug, so that Qt's own range checks in inline code (QList::at and the like) count as findings.
 build="$root/build-fuzz"
