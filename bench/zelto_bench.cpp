@@ -235,6 +235,9 @@ void benchReading(winMain* w)
                 "processing after the call, until the grid has been laid out and painted)\n");
     std::printf("  %-9s %7s %5s %10s %14s %10s %14s\n", "kind", "titles", "runs", "call ms", "call ms/1000",
                 "shown ms", "shown ms/1000");
+    // One reading first, not counted: the first one in a process also pays for fonts and the like.
+    w->fFileDialRepo(writeFile(QStringLiteral("warm.srt"), makeSrt(1000)));
+    idle();
     for (const bool srt : {true, false}) {
         for (const int n : {1000, 10000, 50000}) {
             const QString path =
@@ -264,6 +267,7 @@ void benchReading(winMain* w)
 struct StepTimes {
     double step = 0;
     double paint = 0;
+    int ahead = 0;  // steps that drew nothing: all four pictures were there already
 };
 
 // Steps through `count` titles; each title is preceded by its empty display. With `ahead` the
@@ -272,21 +276,26 @@ struct StepTimes {
 StepTimes stepSeries(winMain* w, int count, bool ahead)
 {
     std::vector<double> step, paint;
+    int drawnAhead = 0;
     for (int i = 0; i < count; ++i) {
         w->fButtNext();  // the empty display
         if (ahead)
             idle();
+        // A picture drawn during the step is added to the display's cache; one drawn ahead is not.
+        const QPixmap first = w->gRowsPict.isEmpty() ? QPixmap() : w->gRowsPict.first().pict;
         QElapsedTimer t;
         t.start();
         w->fButtNext();  // the title
         step.push_back(msSince(t));
+        if (!w->gRowsPict.isEmpty() && w->gRowsPict.first().pict.cacheKey() == first.cacheKey())
+            ++drawnAhead;
         t.restart();
         idle();
         paint.push_back(msSince(t));
         if (w->objRow1.text.isEmpty())
             std::printf("  !! a step showed no title\n");
     }
-    return {median(step), median(paint)};
+    return {median(step), median(paint), drawnAhead};
 }
 
 void setStyle(winMain* w, int outl, double rota)
@@ -308,10 +317,16 @@ void benchStepping(winMain* w)
     idle();
     w->fButtNext();  // title 1
     idle();
-    std::printf("\nOne manual step (fButtNext) that shows a title of four lines %d x %d px each\n"
-                "(median of %d steps; 'paint' is the event processing right after, which repaints)\n",
-                w->texRow1->width(), w->texRow1->height(), perSeries);
-    std::printf("  %-32s %10s %10s\n", "styling", "step ms", "paint ms");
+    QFont drawn = w->objRow1.font;
+    drawn.setPixelSize(drawn.pointSize());
+    int widest = 0;
+    for (const QString& t : w->fGridRowsText(1))
+        widest = qMax(widest, QFontMetrics(drawn).horizontalAdvance(t));
+    std::printf("\nOne manual step (fButtNext) that shows a title of four lines %d x %d px each, texts up to\n"
+                "%d px wide (median of %d steps; 'paint' is the event processing right after, which\n"
+                "repaints; 'ahead' counts the steps that found all four pictures drawn already)\n",
+                w->texRow1->width(), w->texRow1->height(), widest, perSeries);
+    std::printf("  %-38s %8s %10s %6s\n", "styling", "step ms", "paint ms", "ahead");
     struct Case {
         const char* name;
         int outl;
@@ -326,7 +341,7 @@ void benchStepping(winMain* w)
         setStyle(w, c.outl, c.rota);
         stepSeries(w, warm, c.ahead);
         const StepTimes s = stepSeries(w, perSeries, c.ahead);
-        std::printf("  %-38s %8.3f %10.3f\n", c.name, s.step, s.paint);
+        std::printf("  %-38s %8.3f %10.3f %6d\n", c.name, s.step, s.paint, s.ahead);
     }
     setStyle(w, 0, 0.0);
 }
