@@ -104,6 +104,29 @@ QToolButton* fPickFram(QFrame* f, QFrame* menu, const QString& pTitl, int iW, in
     return butClos;
 }
 
+// Drag of a frame that keeps its own position: 1 px from the left and top edges at the least, its
+// far edge at the right and bottom limits at the most.
+void fDragKeep(QFrame* f, const QMouseEvent* e, int& iX, int& iY, int iW, int iH, int& iCx, int& iCy, int iPr,
+               int iPb)
+{
+    const QPoint g = fGlob(e);
+    int jX = iX + (g.x() - iCx);
+    if (jX <= 0)
+        jX = 1;
+    if (jX > iPr - iW)
+        jX = iPr - iW;
+    int jY = iY + (g.y() - iCy);
+    if (jY <= 0)
+        jY = 1;
+    if (jY > iPb - iH)
+        jY = iPb - iH;
+    iX = jX;
+    iY = jY;
+    f->move(iX, iY);
+    iCx = g.x();
+    iCy = g.y();
+}
+
 // Grows a picker frame that is too small for its embedded dialog (the colour dialog of some Qt
 // versions needs more than the frame's own size): otherwise its Confirm and Cancel buttons would lie
 // outside the frame, out of the operator's reach. A frame that fits keeps its size.
@@ -261,22 +284,7 @@ void rowSkin::mousePressEvent(QMouseEvent* e)
 
 void rowSkin::mouseMoveEvent(QMouseEvent* e)
 {
-    const QPoint g = fGlob(e);
-    int jX = iX + (g.x() - iCx);
-    if (jX <= 0)
-        jX = 1;
-    if (jX > iPr - iW)
-        jX = iPr - iW;
-    int jY = iY + (g.y() - iCy);
-    if (jY <= 0)
-        jY = 1;
-    if (jY > iPb - iH)
-        jY = iPb - iH;
-    iX = jX;
-    iY = jY;
-    move(iX, iY);
-    iCx = g.x();
-    iCy = g.y();
+    fDragKeep(this, e, iX, iY, iW, iH, iCx, iCy, iPr, iPb);
     emit sMoved();
 }
 
@@ -325,22 +333,7 @@ void menuSkin::mouseMoveEvent(QMouseEvent* e)
 {
     if (bLink) // bound to the grid: the grid frame moves the bar
         return;
-    const QPoint g = fGlob(e);
-    int jX = iX + (g.x() - iCx);
-    if (jX <= 0)
-        jX = 1;
-    if (jX > iPr - iW)
-        jX = iPr - iW;
-    int jY = iY + (g.y() - iCy);
-    if (jY <= 0)
-        jY = 1;
-    if (jY > iPb - iH)
-        jY = iPb - iH;
-    iX = jX;
-    iY = jY;
-    move(iX, iY);
-    iCx = g.x();
-    iCy = g.y();
+    fDragKeep(this, e, iX, iY, iW, iH, iCx, iCy, iPr, iPb);
     emit sMoved();
 }
 
