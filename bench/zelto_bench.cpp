@@ -30,6 +30,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <algorithm>
@@ -343,6 +344,9 @@ void benchStepping(winMain* w)
         const StepTimes s = stepSeries(w, perSeries, c.ahead);
         std::printf("  %-38s %8.3f %10.3f %6d\n", c.name, s.step, s.paint, s.ahead);
     }
+    // Outlined lines are filled in strips by the main thread and the window's drawing threads.
+    std::printf("  (outlined strips filled by the main thread and %d drawing threads, on %d CPUs)\n",
+                w->gRowsPool ? w->gRowsPool->maxThreadCount() : 0, QThread::idealThreadCount());
     setStyle(w, 0, 0.0);
 }
 

@@ -25,6 +25,7 @@
 #include "Zelto_fadShow.h"
 
 class QLabel;
+class QThreadPool;
 class QProgressBar;
 class QPushButton;
 class QKeyEvent;
@@ -337,7 +338,12 @@ public:
     // lines while the event loop is idle, so that the step that shows them only puts them up.
     QTimer* tmrRowsAhea = nullptr;
     void fRowsAhea();
-    QPixmap fRowsPict(const objRows& r, int w, int h);
+    // Fills the picture of every entry: from the kept pictures where one matches, else drawn, the
+    // missing ones side by side on the drawing threads.
+    void fRowsPicts(QList<objRowsPict>& jobs);
+    // The threads that draw lines beside the main thread; they live as long as the window, so that
+    // their font caches stay warm.
+    QThreadPool* gRowsPool = nullptr;
     // The four line texts that showing grid row pR gives (the lines the file does not use keep theirs).
     QStringList fGridRowsText(int pR) const;
 

@@ -18,11 +18,18 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QThread>
+#include <QThreadPool>
 #include <QToolButton>
 #include <QtMath>
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <cstring>
+#include <memory>
+#include <mutex>
+#include <vector>
 
 // ================================================================ lines and geometry
 
@@ -747,51 +754,60 @@ QPainterPath fPathPart(const QPainterPath& path, const QList<objContour>& cs, in
 // times what its strips do.
 constexpr int kStrip = 64;
 
-// Draws the recorded outlined document onto the picture strip by strip. Each strip is drawn on a
-// working image of the picture's size with only the outlines that come near it, in their order,
-// and copied back. An outline that ends before a strip adds nothing to its pixels (it is closed, so
-// what the rasterizer sums along a scan line returns to zero after it), one that starts after it
-// does not reach it, and the others are drawn by the same calls on the same device: every strip
-// gets exactly the pixels of the whole drawing.
-void fRowsRimStrips(const objPathRecorder& rec, QImage& pict, QImage& work)
-{
-    const int w = pict.width();
-    const int h = pict.height();
-    QList<QList<objContour>> cs;
-    for (const objPathRecorder::objOp& op : rec.ops) {
-        // How far ink reaches past a contour: half the pen (a miter join twice as far), the
-        // smoothed edge, and some room.
-        const QTransform& t = op.tf;
-        const qreal stretch = qMax(qAbs(t.m11()) + qAbs(t.m21()), qAbs(t.m12()) + qAbs(t.m22()));
-        const qreal pen = op.pen.style() == Qt::NoPen ? 0 : qMax<qreal>(1, op.pen.widthF());
-        const qreal margin = pen * qMax<qreal>(2, op.pen.miterLimit()) * qMax<qreal>(1, stretch) + 3;
-        QList<objContour> c = fPathContours(op.path, op.tf, margin, h);
-        // The rasterizer files each new cell of a scan line by walking the line's cells from the
-        // left: outlines given right to left are filed at once. A pen wider than a pixel is
-        // stroked and filled as one shape, which does not depend on the order of its outlines; a
-        // thinner one is drawn line by line, blending each over the last, so its order stays.
-        const qreal scale = qSqrt(qMax(t.m11() * t.m11() + t.m21() * t.m21(), t.m12() * t.m12() + t.m22() * t.m22()));
-        if (op.pen.style() != Qt::NoPen && !op.pen.isCosmetic() && op.pen.widthF() * scale > 1.01)
-            std::stable_sort(c.begin(), c.end(),
-                             [](const objContour& a, const objContour& b) { return a.left > b.left; });
-        cs << c;
-    }
+// The strips of one line are filled in this many runs, which can go to different threads.
+constexpr int kStripRuns = 4;
 
+// One line's picture on its way: what the fonts give (laid-out documents, glyph outlines) is
+// made first, on the main thread; the outlined copy is then filled strip by strip, which touches
+// no font and can run on any thread; the plain copy goes on top last.
+struct objLineDraw {
+    int w = 0;
+    int h = 0;
+    QImage pict;
+    uchar* bits = nullptr;  // pict's pixels, taken before the strips run (bits() detaches)
+    qsizetype bpl = 0;
+    std::unique_ptr<QTextDocument> doc;
+    std::unique_ptr<QTextDocument> rim;
+    QTransform placed;
+    QAbstractTextDocumentLayout::PaintContext ctx;
+    QList<objPathRecorder::objOp> ops;  // the outlined copy's drawing, when it goes in strips
+    QList<QList<objContour>> cs;        // the contours of each recorded path
+    bool tiled = false;
+};
+
+// The strip columns [x0, x1) of the recorded outlined copy, drawn on `work` (an image of the
+// picture's size and format) and copied into the picture. An outline that ends before a strip
+// adds nothing to its pixels (it is closed, so what the rasterizer sums along a scan line returns
+// to zero after it), one that starts after it does not reach it, and the others are drawn by the
+// same calls on the same kind of device: every strip gets exactly the pixels of the whole drawing.
+void fLineStrips(const objLineDraw& d, int x0, int x1, QImage& work)
+{
+    if (work.size() != QSize(d.w, d.h) || work.format() != d.pict.format()) {
+        work = QImage(d.w, d.h, d.pict.format());
+        work.fill(0);
+    }
+    uchar* wbits = work.bits();
+    const qsizetype wbpl = work.bytesPerLine();
     QPainter p(&work);
-    for (int x0 = 0; x0 < w; x0 += kStrip) {
-        const int x1 = qMin(w, x0 + kStrip);
-        const size_t bytes = size_t(x1 - x0) * 4;
+    for (int s0 = x0; s0 < x1; s0 += kStrip) {
+        const int s1 = qMin(x1, s0 + kStrip);
+        const size_t bytes = size_t(s1 - s0) * 4;
         // The strip starts as the picture has it there: still the background alone.
-        for (int y = 0; y < h; ++y)
-            memcpy(work.scanLine(y) + x0 * 4, pict.constScanLine(y) + x0 * 4, bytes);
-        for (int k = 0; k < rec.ops.size(); ++k) {
-            const objPathRecorder::objOp& op = rec.ops.at(k);
-            QPainterPath part = fPathPart(op.path, cs.at(k), x0, x1);
+        for (int y = 0; y < d.h; ++y)
+            memcpy(wbits + y * wbpl + s0 * 4, d.bits + y * d.bpl + s0 * 4, bytes);
+        for (int k = 0; k < d.ops.size(); ++k) {
+            const objPathRecorder::objOp& op = d.ops.at(k);
+            QPainterPath part = fPathPart(op.path, d.cs.at(k), s0, s1);
             if (part.isEmpty())
                 continue;
-            // A path this small may be taken for a convex shape, which the whole path is not.
-            if (part.elementCount() <= 4)
-                part = op.path;
+            // A path this small may be taken for a convex shape, which the whole path is not. It
+            // is drawn from a copy of its own: a path caches what it hands to the paint engine,
+            // and the recorded paths are shared by the threads.
+            if (part.elementCount() <= 4) {
+                part = QPainterPath();
+                part.addPath(op.path);
+                part.setFillRule(op.path.fillRule());
+            }
             p.setTransform(op.tf);
             p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform
                                  | QPainter::VerticalSubpixelPositioning | QPainter::LosslessImageRendering
@@ -802,27 +818,29 @@ void fRowsRimStrips(const objPathRecorder& rec, QImage& pict, QImage& work)
             p.setBrush(op.brush);
             p.drawPath(part);
         }
-        for (int y = 0; y < h; ++y)
-            memcpy(pict.scanLine(y) + x0 * 4, work.constScanLine(y) + x0 * 4, bytes);
+        for (int y = 0; y < d.h; ++y)
+            memcpy(d.bits + y * d.bpl + s0 * 4, wbits + y * wbpl + s0 * 4, bytes);
     }
     p.end();
 }
 
-} // namespace
-
-QImage winMain::fRowsTextPict(const objRows& r, int w, int h)
+// Run k of kStripRuns of the line's strips: whole strips, the runs as even as they can be.
+void fLineStripRun(const objLineDraw& d, int k, QImage& work)
 {
-    return fRowsTextPict(r, w, h, true);
+    if (!d.tiled)
+        return;
+    const int strips = (d.w + kStrip - 1) / kStrip;
+    const int from = strips * k / kStripRuns, to = strips * (k + 1) / kStripRuns;
+    if (from < to)
+        fLineStrips(d, from * kStrip, qMin(d.w, to * kStrip), work);
 }
 
-QImage winMain::fRowsTextPict(const objRows& r, int w, int h, bool bTile, bool* pTile)
+// What the fonts give: the picture with its background, the documents, and the outlined copy,
+// recorded for strips (bTile) or drawn at once.
+void fLineBegin(objLineDraw& d, const objRows& r, int w, int h, bool bTile)
 {
-    if (pTile)
-        *pTile = false;
-    // A hidden line (height 0) gets an empty picture.
-    if (w <= 0 || h <= 0)
-        return QImage();
-
+    d.w = w;
+    d.h = h;
     // A family name from a settings file must stay a name inside the style sheet: only letters,
     // digits and the few signs that family names use are kept, and it is quoted.
     QString family;
@@ -851,98 +869,149 @@ QImage winMain::fRowsTextPict(const objRows& r, int w, int h, bool bTile, bool* 
         pref += QStringLiteral("<p align=center>");
     else
         pref += QStringLiteral("<p align=right>");
-    const QString html = pref + fRowsTextSafe(r.text) + QStringLiteral("</p>");
+    const QString html = pref + winMain::fRowsTextSafe(r.text) + QStringLiteral("</p>");
 
-    QImage pict(w, h, QImage::Format_RGB32);
-    pict.fill(r.colB);
+    d.pict = QImage(w, h, QImage::Format_RGB32);
+    d.pict.fill(r.colB);
 
-    auto setUp = [&](QTextDocument& d) {
-        d.setDocumentMargin(0);
-        d.setPageSize(QSizeF(w, h));
-        d.setTextWidth(w);
-        d.setHtml(html);
+    auto setUp = [&](QTextDocument& doc) {
+        doc.setDocumentMargin(0);
+        doc.setPageSize(QSizeF(w, h));
+        doc.setTextWidth(w);
+        doc.setHtml(html);
     };
-    QTextDocument doc;
-    setUp(doc);
+    d.doc = std::make_unique<QTextDocument>();
+    setUp(*d.doc);
 
-    const qreal docH = doc.size().height();
-    qreal d = 0;
+    const qreal docH = d.doc->size().height();
+    qreal dy = 0;
     if (r.vert == 0)
-        d = (h / 2) - (docH / 2.0);
+        dy = (h / 2) - (docH / 2.0);
     else if (r.vert < 0)
-        d = h - docH;
+        dy = h - docH;
     // Vertical placement, then the turn about the middle of the line; every painter that draws a
     // part of the picture is placed by these same steps.
-    auto place = [&](QPainter& p) {
-        p.translate(0, d);
-        if (r.rota != 0) {
-            p.translate(w / 2, h / 2);
-            p.rotate(r.rota);
-            p.translate(-(w / 2), -(h / 2));
-        }
-    };
+    d.placed = QTransform();
+    d.placed.translate(0, dy);
+    if (r.rota != 0) {
+        d.placed.translate(w / 2, h / 2);
+        d.placed.rotate(r.rota);
+        d.placed.translate(-(w / 2), -(h / 2));
+    }
 
     // Nothing is clipped but by the picture's edges. The documents leave out the lines of text that
     // cannot reach the picture (text far above or below it), with room for ink past a line's box.
-    QTransform placed;
-    placed.translate(0, d);
-    if (r.rota != 0) {
-        placed.translate(w / 2, h / 2);
-        placed.rotate(r.rota);
-        placed.translate(-(w / 2), -(h / 2));
-    }
     const qreal room = 2.0 * size + 2.0 * r.outl + 8;
-    QAbstractTextDocumentLayout::PaintContext ctx;
-    ctx.clip = placed.inverted().mapRect(QRectF(0, 0, w, h)).adjusted(-room, -room, room, room);
+    d.ctx.clip = d.placed.inverted().mapRect(QRectF(0, 0, w, h)).adjusted(-room, -room, room, room);
 
+    if (r.outl == 0)
+        return;
     // The outlined copy goes underneath, so the rim shows only outside the letters.
-    QTextDocument rim;
-    bool tiled = false;
-    if (r.outl != 0) {
-        setUp(rim);
-        QTextCursor cur(&rim);
-        cur.select(QTextCursor::Document);
-        QTextCharFormat f;
-        f.setTextOutline(QPen(r.colO, r.outl, Qt::SolidLine));
-        cur.mergeCharFormat(f);
-        // Qt builds the outlines of glyphs with the sub-pixel offset of the last glyph its font
-        // engine rendered. The plain document is drawn aside first, so that glyphs this picture
-        // draws for the first time do not make it differ from the next drawing of the same line.
-        // The strips then work on that image.
-        QImage work = pict.copy();
+    d.rim = std::make_unique<QTextDocument>();
+    setUp(*d.rim);
+    QTextCursor cur(d.rim.get());
+    cur.select(QTextCursor::Document);
+    QTextCharFormat f;
+    f.setTextOutline(QPen(r.colO, r.outl, Qt::SolidLine));
+    cur.mergeCharFormat(f);
+    // Qt builds the outlines of glyphs with the sub-pixel offset of the last glyph its font
+    // engine rendered. The plain document is drawn aside first, so that glyphs this picture
+    // draws for the first time do not make it differ from the next drawing of the same line.
+    {
+        QImage aside = d.pict.copy();
+        QPainter ap(&aside);
+        ap.setTransform(d.placed);
+        d.doc->documentLayout()->draw(&ap, d.ctx);
+    }
+    if (bTile && w > kStrip) {
+        objPathDevice dev(d.pict);
         {
-            QPainter wp(&work);
-            place(wp);
-            doc.documentLayout()->draw(&wp, ctx);
+            QPainter rp(&dev);
+            rp.setTransform(d.placed);
+            d.rim->documentLayout()->draw(&rp, d.ctx);
         }
-        if (bTile && w > kStrip) {
-            objPathDevice dev(pict);
-            {
-                QPainter rp(&dev);
-                place(rp);
-                rim.documentLayout()->draw(&rp, ctx);
+        d.tiled = !dev.rec.bad;
+        if (d.tiled) {
+            d.ops = std::move(dev.rec.ops);
+            for (const objPathRecorder::objOp& op : std::as_const(d.ops)) {
+                // How far ink reaches past a contour: half the pen (a miter join twice as far), the
+                // smoothed edge, and some room.
+                const QTransform& t = op.tf;
+                const qreal stretch = qMax(qAbs(t.m11()) + qAbs(t.m21()), qAbs(t.m12()) + qAbs(t.m22()));
+                const qreal pen = op.pen.style() == Qt::NoPen ? 0 : qMax<qreal>(1, op.pen.widthF());
+                const qreal margin = pen * qMax<qreal>(2, op.pen.miterLimit()) * qMax<qreal>(1, stretch) + 3;
+                QList<objContour> c = fPathContours(op.path, op.tf, margin, h);
+                // The rasterizer files each new cell of a scan line by walking the line's cells
+                // from the left: outlines given right to left are filed at once. A pen wider than
+                // a pixel is stroked and filled as one shape, which does not depend on the order
+                // of its outlines; a thinner one is drawn line by line, blending each over the
+                // last, so its order stays.
+                const qreal scale = qSqrt(qMax(t.m11() * t.m11() + t.m21() * t.m21(), t.m12() * t.m12() + t.m22() * t.m22()));
+                if (op.pen.style() != Qt::NoPen && !op.pen.isCosmetic() && op.pen.widthF() * scale > 1.01)
+                    std::stable_sort(c.begin(), c.end(),
+                                     [](const objContour& a, const objContour& b) { return a.left > b.left; });
+                d.cs << c;
             }
-            tiled = !dev.rec.bad;
-            if (tiled && !dev.rec.ops.isEmpty())
-                fRowsRimStrips(dev.rec, pict, work);
         }
     }
-    if (pTile)
-        *pTile = tiled;
+    if (!d.tiled) {
+        QPainter p(&d.pict);
+        p.setTransform(d.placed);
+        d.rim->documentLayout()->draw(&p, d.ctx);
+    }
+    d.bits = d.pict.bits();
+    d.bpl = d.pict.bytesPerLine();
+}
 
-    QPainter p(&pict);
-    place(p);
-    if (r.outl != 0 && !tiled)
-        rim.documentLayout()->draw(&p, ctx);
-    doc.documentLayout()->draw(&p, ctx);
+// The plain copy on top.
+QImage fLineEnd(objLineDraw& d)
+{
+    QPainter p(&d.pict);
+    p.setTransform(d.placed);
+    d.doc->documentLayout()->draw(&p, d.ctx);
     p.end();
-    return pict;
+    return d.pict;
+}
+
+} // namespace
+
+QImage winMain::fRowsTextPict(const objRows& r, int w, int h)
+{
+    return fRowsTextPict(r, w, h, true);
+}
+
+QImage winMain::fRowsTextPict(const objRows& r, int w, int h, bool bTile, bool* pTile)
+{
+    if (pTile)
+        *pTile = false;
+    // A hidden line (height 0) gets an empty picture.
+    if (w <= 0 || h <= 0)
+        return QImage();
+    objLineDraw d;
+    fLineBegin(d, r, w, h, bTile);
+    QImage work;
+    for (int k = 0; k < kStripRuns; ++k)
+        fLineStripRun(d, k, work);
+    if (pTile)
+        *pTile = d.tiled;
+    return fLineEnd(d);
 }
 
 void winMain::fRowsTextForm()
 {
-    for (int n = 1; n <= 4; ++n)
-        fRowsTextDraw(n);
+    // The four lines are drawn together, so that their pictures can be made side by side.
+    QList<objRowsPict> jobs;
+    QList<QLabel*> labs;
+    for (int n = 1; n <= 4; ++n) {
+        QLabel* l = fRowsLab(n);
+        if (!l)
+            continue;
+        labs << l;
+        jobs << objRowsPict{*fRowsRec(n), l->width(), l->height(), QPixmap()};
+    }
+    fRowsPicts(jobs);
+    for (int k = 0; k < labs.size(); ++k)
+        labs.at(k)->setPixmap(jobs.at(k).pict);
 }
 
 void winMain::fRowsTextDraw(int iR)
@@ -952,7 +1021,9 @@ void winMain::fRowsTextDraw(int iR)
     QLabel* l = fRowsLab(iR);
     if (!l)
         return;
-    l->setPixmap(fRowsPict(*fRowsRec(iR), l->width(), l->height()));
+    QList<objRowsPict> jobs{objRowsPict{*fRowsRec(iR), l->width(), l->height(), QPixmap()}};
+    fRowsPicts(jobs);
+    l->setPixmap(jobs.first().pict);
 }
 
 namespace {
@@ -970,20 +1041,102 @@ constexpr int kPictKeep = 16;
 
 } // namespace
 
-QPixmap winMain::fRowsPict(const objRows& r, int w, int h)
+void winMain::fRowsPicts(QList<objRowsPict>& jobs)
 {
-    for (const objRowsPict& c : std::as_const(gRowsPict))
-        if (fRowsPictSame(c, r, w, h))
-            return c.pict;
-    objRowsPict c;
-    c.rows = r;
-    c.w = w;
-    c.h = h;
-    c.pict = QPixmap::fromImage(fRowsTextPict(r, w, h));
-    gRowsPict.prepend(c);
+    QList<int> todo;
+    for (int k = 0; k < jobs.size(); ++k) {
+        objRowsPict& j = jobs[k];
+        j.pict = QPixmap();
+        for (const objRowsPict& c : std::as_const(gRowsPict))
+            if (fRowsPictSame(c, j.rows, j.w, j.h)) {
+                j.pict = c.pict;
+                break;
+            }
+        // The same line twice in one call is drawn once.
+        bool twice = false;
+        for (int t : std::as_const(todo))
+            twice = twice || fRowsPictSame(jobs.at(t), j.rows, j.w, j.h);
+        if (j.pict.isNull() && !twice)
+            todo << k;
+    }
+
+    // What the fonts give is made here, line after line: Qt's font engines belong to the thread
+    // that uses them and their state shows in the outlines, so every picture is drawn exactly as
+    // fRowsTextPict draws it here. The strips of outlined lines, which touch no font and take most
+    // of the time, are filled by the drawing threads and this one together, each line's as soon as
+    // it is ready.
+    const int n = int(todo.size());
+    std::vector<objLineDraw> lines(n);
+    bool strips = false;
+    for (int i = 0; i < n; ++i) {
+        const objRowsPict& j = jobs.at(todo.at(i));
+        strips = strips || (j.rows.outl != 0 && j.w > kStrip && j.h > 0);
+    }
+    if (strips && !gRowsPool && QThread::idealThreadCount() > 1) {
+        gRowsPool = new QThreadPool(this);
+        gRowsPool->setMaxThreadCount(qMin(3, QThread::idealThreadCount() - 1));
+        // Threads that stay, so that a step does not wait for one to start.
+        gRowsPool->setExpiryTimeout(-1);
+    }
+    const int runs = n * kStripRuns;
+    std::atomic<int> next{0};
+    std::mutex mutex;
+    std::condition_variable changed;
+    int begun = 0;  // lines whose strips may be filled
+    int left = 0;   // helpers that have left `fill`
+    auto fill = [&] {
+        QImage work;
+        for (int k; (k = next.fetch_add(1)) < runs;) {
+            const int line = k / kStripRuns;
+            {
+                std::unique_lock<std::mutex> lock(mutex);
+                changed.wait(lock, [&] { return begun > line; });
+            }
+            fLineStripRun(lines[line], k % kStripRuns, work);
+        }
+    };
+    // Every helper is waited for until it has left `fill`, which uses this call's locals; not with
+    // QThreadPool::waitForDone(), which would end the threads.
+    const int helpers = strips && gRowsPool ? gRowsPool->maxThreadCount() : 0;
+    for (int k = 0; k < helpers; ++k)
+        gRowsPool->start([&] {
+            fill();
+            std::lock_guard<std::mutex> lock(mutex);
+            ++left;
+            changed.notify_all();
+        });
+    for (int i = 0; i < n; ++i) {
+        const objRowsPict& j = jobs.at(todo.at(i));
+        if (j.w > 0 && j.h > 0)
+            fLineBegin(lines[i], j.rows, j.w, j.h, true);
+        std::lock_guard<std::mutex> lock(mutex);
+        begun = i + 1;
+        changed.notify_all();
+    }
+    fill();
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        changed.wait(lock, [&] { return left == helpers; });
+    }
+    QList<QImage> imgs(n);
+    for (int i = 0; i < n; ++i)
+        if (!lines[i].pict.isNull())
+            imgs[i] = fLineEnd(lines[i]);
+
+    for (int i = 0; i < todo.size(); ++i) {
+        objRowsPict& j = jobs[todo.at(i)];
+        j.pict = QPixmap::fromImage(imgs.at(i));
+        gRowsPict.prepend(j);
+    }
     while (gRowsPict.size() > kPictKeep)
         gRowsPict.removeLast();
-    return c.pict;
+    for (objRowsPict& j : jobs)
+        if (j.pict.isNull())
+            for (const objRowsPict& c : std::as_const(gRowsPict))
+                if (fRowsPictSame(c, j.rows, j.w, j.h)) {
+                    j.pict = c.pict;
+                    break;
+                }
 }
 
 void winMain::fRowsAhea()
@@ -995,12 +1148,14 @@ void winMain::fRowsAhea()
         if (!fRowsRec(n)->text.isEmpty())
             return;
     const QStringList t = fGridRowsText(gGridNext);
+    QList<objRowsPict> jobs;
     for (int n = 1; n <= 4; ++n) {
         objRows r = *fRowsRec(n);
         r.text = t.value(n - 1);
         const QLabel* l = fRowsLab(n);
-        fRowsPict(r, l->width(), l->height());
+        jobs << objRowsPict{r, l->width(), l->height(), QPixmap()};
     }
+    fRowsPicts(jobs);
 }
 
 void winMain::fRowsClear()

@@ -1142,6 +1142,52 @@ private slots:
         }
     }
 
+    void linesDrawnTogetherAreThoseDrawnAlone()
+    {
+        // The four lines of a step are drawn together, the outlined strips on several threads.
+        // Each picture must be the one its line gives when drawn alone, whatever the mix: outlined
+        // and plain lines, lines too narrow for strips, one line twice.
+        auto w = zt::makeMain();
+        struct Mix {
+            int outl[5];
+            double rota;
+            int width;
+        };
+        const Mix mixes[] = {{{0, 2, 2, 2, 2}, 1.5, 1918},
+                             {{0, 3, 0, 1, 5}, -2.0, 1918},
+                             {{0, 2, 2, 0, 4}, 0.0, 60},
+                             {{0, 1, 1, 1, 1}, 4.0, 700}};
+        for (const Mix& m : mixes) {
+            w->fRowsDimH(m.width);
+            for (int round = 0; round < 12; ++round) {
+                for (int n = 1; n <= 4; ++n) {
+                    objRows& r = *w->fRowsRec(n);
+                    r.outl = m.outl[n];
+                    r.rota = m.rota;
+                    r.text = QString("Round %1, line %2: <b>AVA</b> fi, <i>wave</i> %3")
+                                 .arg(round)
+                                 .arg(n == 4 ? 1 : n)
+                                 .arg(QString(round % 5 + 1, QChar('x')));
+                }
+                // Drawn once for the glyphs, then again from scratch, then each line alone: no
+                // glyph is new by then, so the font engines are in the same state every time.
+                w->fRowsTextForm();
+                w->gRowsPict.clear();
+                w->fRowsTextForm();
+                for (int n = 1; n <= 4; ++n) {
+                    const QLabel* l = w->fRowsLab(n);
+                    const QImage alone = winMain::fRowsTextPict(*w->fRowsRec(n), l->width(), l->height());
+                    const QImage shown = l->pixmap().toImage();
+                    QVERIFY2(shown.convertToFormat(QImage::Format_RGB32) == alone,
+                             qPrintable(QString("width %1, round %2, line %3").arg(m.width).arg(round).arg(n)));
+                }
+                // Line 4 has line 1's text and style only when their outlines match.
+                if (m.outl[1] == m.outl[4])
+                    QCOMPARE(w->texRow4->pixmap().cacheKey(), w->texRow1->pixmap().cacheKey());
+            }
+        }
+    }
+
     void aheadNeverShowsAStalePicture_data()
     {
         QTest::addColumn<QString>("change");
