@@ -755,7 +755,7 @@ QPainterPath fPathPart(const QPainterPath& path, const QList<objContour>& cs, in
 constexpr int kStrip = 64;
 
 // The strips of one line are filled in this many runs, which can go to different threads.
-constexpr int kStripRuns = 4;
+constexpr int kStripRuns = 16;
 
 // One line's picture on its way: what the fonts give (laid-out documents, glyph outlines) is
 // made first, on the main thread; the outlined copy is then filled strip by strip, which touches
