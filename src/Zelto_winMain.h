@@ -338,11 +338,11 @@ public:
     // lines while the event loop is idle, so that the step that shows them only puts them up.
     QTimer* tmrRowsAhea = nullptr;
     void fRowsAhea();
-    // Fills the picture of every entry: from the kept pictures where one matches, else drawn, the
-    // missing ones side by side on the drawing threads.
+    // Fills the picture of every entry: from the kept pictures where one matches, else drawn as
+    // fRowsTextPict draws it, with the strips of outlined lines shared among the drawing threads.
     void fRowsPicts(QList<objRowsPict>& jobs);
-    // The threads that draw lines beside the main thread; they live as long as the window, so that
-    // their font caches stay warm.
+    // The threads that fill outlined strips beside the main thread; they live as long as the
+    // window, so that a step does not wait for one to start.
     QThreadPool* gRowsPool = nullptr;
     // The four line texts that showing grid row pR gives (the lines the file does not use keep theirs).
     QStringList fGridRowsText(int pR) const;
