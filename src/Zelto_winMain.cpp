@@ -571,9 +571,10 @@ void winMain::fWindExit()
 
 void winMain::fClearDial()
 {
-    // The windows themselves are closed here by their parts of the program once those are built:
-    // file info, help, line font picker, and the line background, text, outline and screen colour
-    // pickers. The flags are cleared in any case, so that no opener takes a window for open.
+    fRowsDialClos();
+    // The file info and help windows and the screen colour picker are closed here by their parts
+    // of the program once those are built. The flags are cleared in any case, so that no opener
+    // takes a window for open.
     gInfoDial = false;
     gHelpDial = false;
     gFontDial = false;

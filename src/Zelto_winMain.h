@@ -449,6 +449,29 @@ public:
     void fFileLogx();
     void fConfWrit();
 
+    // ---- line style commands
+    // The pickers of the line styles; each lives until it answers or is closed.
+    QPointer<diaColoSkin> diaColoText;
+    QPointer<diaColoSkin> diaColoBack;
+    QPointer<diaColoSkin> diaColoOutl;
+    QPointer<diaFontSkin> diaFont;
+    // The lines a style change acts on: objRow0 and lines 1-4 for gShed 0, else line gShed.
+    QList<objRows*> fShedRows();
+    void fRowsOutlDial();
+    void fRowsColoDial();
+    void fRowsBackDial();
+    void fRowsFontDial();
+    void fRowsHoriLeft();
+    void fRowsHoriCent();
+    void fRowsHoriRigh();
+    void fRowsVertTopy();
+    void fRowsVertCent();
+    void fRowsVertBott();
+    // Closes whichever line style pickers are open and clears their flags.
+    void fRowsDialClos();
+    // The current title again after a change of the second-line options.
+    void fRowsSecoShow();
+
     // ---- settings (not built yet)
     void fSettCrea();
     void fSettEnab();
@@ -485,6 +508,68 @@ public slots:
     // timecode mode and current row slots
     void fAutoClok();
     void fJumpBase(double dJ);
+    // line style command slots: the first group names the lines, the second acts
+    void fRowsOutl();
+    void fRowsOut1();
+    void fRowsOut2();
+    void fRowsOut3();
+    void fRowsOut4();
+    void fRowsColo();
+    void fRowsCol1();
+    void fRowsCol2();
+    void fRowsCol3();
+    void fRowsCol4();
+    void fRowsBack();
+    void fRowsBac1();
+    void fRowsBac2();
+    void fRowsBac3();
+    void fRowsBac4();
+    void fRowsFont();
+    void fRowsFon1();
+    void fRowsFon2();
+    void fRowsFon3();
+    void fRowsFon4();
+    void fRowsHoriLef0();
+    void fRowsHoriLef1();
+    void fRowsHoriLef2();
+    void fRowsHoriLef3();
+    void fRowsHoriLef4();
+    void fRowsHoriCen0();
+    void fRowsHoriCen1();
+    void fRowsHoriCen2();
+    void fRowsHoriCen3();
+    void fRowsHoriCen4();
+    void fRowsHoriRig0();
+    void fRowsHoriRig1();
+    void fRowsHoriRig2();
+    void fRowsHoriRig3();
+    void fRowsHoriRig4();
+    void fRowsVertTop0();
+    void fRowsVertTop1();
+    void fRowsVertTop2();
+    void fRowsVertTop3();
+    void fRowsVertTop4();
+    void fRowsVertCen0();
+    void fRowsVertCen1();
+    void fRowsVertCen2();
+    void fRowsVertCen3();
+    void fRowsVertCen4();
+    void fRowsVertBot0();
+    void fRowsVertBot1();
+    void fRowsVertBot2();
+    void fRowsVertBot3();
+    void fRowsVertBot4();
+    void fRowsOutlThik(int pO);
+    void fRowsSeco(int state);
+    void fRowsItal(int state);
+    void fRowsOutlGet(QColor c);
+    void fRowsColoGet(QColor c);
+    void fRowsBackGet(QColor c);
+    void fRowsFontGet(QFont f);
+    void fOutlDialClos();
+    void fColoDialClos();
+    void fBackDialClos();
+    void fFontDialClos();
     // dialogs, quit and reset slots
     void fWindExitClos();
     void fWindExitCanc();

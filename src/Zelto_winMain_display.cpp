@@ -946,7 +946,8 @@ void fLineBegin(objLineDraw& d, const objRows& r, int w, int h, bool bTile)
                 // a pixel is stroked and filled as one shape, which does not depend on the order
                 // of its outlines; a thinner one is drawn line by line, blending each over the
                 // last, so its order stays.
-                const qreal scale = qSqrt(qMax(t.m11() * t.m11() + t.m21() * t.m21(), t.m12() * t.m12() + t.m22() * t.m22()));
+                const qreal scale =
+                    qSqrt(qMax(t.m11() * t.m11() + t.m21() * t.m21(), t.m12() * t.m12() + t.m22() * t.m22()));
                 if (op.pen.style() != Qt::NoPen && !op.pen.isCosmetic() && op.pen.widthF() * scale > 1.01)
                     std::stable_sort(c.begin(), c.end(),
                                      [](const objContour& a, const objContour& b) { return a.left > b.left; });
