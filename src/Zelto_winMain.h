@@ -19,11 +19,14 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
+
 #include "Zelto_diaButt.h"
 #include "Zelto_diaGrid.h"
 #include "Zelto_diaSkin.h"
 #include "Zelto_fadShow.h"
 
+class QDialog;
 class QLabel;
 class QThreadPool;
 class QProgressBar;
@@ -449,6 +452,26 @@ public:
     void fFileLogx();
     void fConfWrit();
 
+    // ---- editing, undo and saving titles
+    // The edits held for undo, entries 1 to kEditKeep (0 is not used); entry gGridModi is the
+    // latest.
+    static constexpr int kEditKeep = 98;
+    int gEditTextRows[kEditKeep + 1] = {};
+    int gEditTextColu[kEditKeep + 1] = {};
+    int gEditTextLine[kEditKeep + 1] = {};
+    QString gEditTextOldx[kEditKeep + 1];
+    QString gEditTextNewx[kEditKeep + 1];
+    bool gGridEditSave = false;
+    QPointer<QDialog> diaEdit;
+    QPushButton* butEditSave = nullptr;
+    QPushButton* butEditCanc = nullptr;
+    void fGridEditMemo(int iR, int iC, QString sTextOrig);
+    // Empties the undo memory (a file has been read).
+    void fGridEditZero();
+    void fFileWrit(QString sFile);
+    void fFileWritSrtx(QString sFile);
+    void fFileWritRows(const QString& sFile, const std::function<QString(int)>& row);
+
     // ---- line style commands
     // The pickers of the line styles; each lives until it answers or is closed.
     QPointer<diaColoSkin> diaColoText;
@@ -508,6 +531,10 @@ public slots:
     // timecode mode and current row slots
     void fAutoClok();
     void fJumpBase(double dJ);
+    // editing slots
+    void fGridEdit(int iR, int iC);
+    void fGridEditSave();
+    void fGridEditCanc();
     // line style command slots: the first group names the lines, the second acts
     void fRowsOutl();
     void fRowsOut1();

@@ -311,7 +311,7 @@ void winMain::fFileRese()
     gGridSave = false;
     gGridNext = 0;
     gGridMark = 0;
-    gGridModi = 0;
+    fGridEditZero();
     fGridSaveIcon();
     fGridShow(false);
     fGridZero();

@@ -337,19 +337,3 @@ void winMain::fGridFind()
     QKeyEvent e(QEvent::KeyPress, Qt::Key_F, Qt::ControlModifier);
     QApplication::sendEvent(griText, &e);
 }
-
-// ---------------------------------------------------------------- editing (not built yet)
-
-void winMain::fGridSaveIcon()
-{
-    const bool modi = gGridModi > 0;
-    butGridSave->setIcon(QIcon(modi ? ":/Imag/Zelto_save_enab.png" : ":/Imag/Zelto_save_disa.png"));
-    butGridUndo->setIcon(QIcon(modi ? ":/Imag/Zelto_undo_enab.png" : ":/Imag/Zelto_undo_disa.png"));
-}
-
-void winMain::fGridModi() {}
-void winMain::fGridEditEnab() {}
-void winMain::fGridEditDisa() {}
-void winMain::fGridSave() {}
-void winMain::fGridEditButt() {}
-void winMain::fGridUndo() {}

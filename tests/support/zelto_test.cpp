@@ -110,6 +110,11 @@ ModalAnswerer::ModalAnswerer(Kind k, const QString& a) : kind(k), arg(a)
     timer.start();
 }
 
+ModalAnswerer::ModalAnswerer(std::function<void(QWidget*)> answer) : ModalAnswerer(Kind::Call)
+{
+    call = std::move(answer);
+}
+
 ModalAnswerer::~ModalAnswerer() { timer.stop(); }
 
 void ModalAnswerer::poll()
@@ -157,6 +162,9 @@ void ModalAnswerer::poll()
         break;
     case Kind::Return:
         key(m->focusWidget() ? m->focusWidget() : m, Qt::Key_Return);
+        break;
+    case Kind::Call:
+        call(m);
         break;
     }
 }

@@ -86,8 +86,10 @@ struct ModalSeen {
 // the modal. `seen` is the first modal answered, `all` every one in order.
 class ModalAnswerer {
 public:
-    enum class Kind { ClickText, Escape, TypeReturn, Return };
+    enum class Kind { ClickText, Escape, TypeReturn, Return, Call };
     ModalAnswerer(Kind kind, const QString& arg = QString());
+    // Answers each modal with a function of the test's own (Kind::Call).
+    explicit ModalAnswerer(std::function<void(QWidget*)> answer);
     ~ModalAnswerer();
     ModalSeen seen;
     QList<ModalSeen> all;
@@ -95,6 +97,7 @@ private:
     void poll();
     Kind kind;
     QString arg;
+    std::function<void(QWidget*)> call;
     QTimer timer;
     QPointer<QWidget> last;
 };

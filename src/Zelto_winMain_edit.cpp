@@ -1,0 +1,305 @@
+// Editing titles and timecodes in the grid, undoing the edits in reverse order, and saving the
+// edited titles as a new title file. The file that was read is never changed by an edit.
+
+#include "Zelto_winMain.h"
+
+#include <QDialog>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableWidget>
+
+// ---------------------------------------------------------------- allowing and refusing
+
+namespace {
+
+// The grid's edit, find, go-to and info buttons and the control bar's help button show whether
+// editing (and what is refused with it while the timer runs) is allowed.
+void fGridEditIcons(winMain* w, bool on)
+{
+    const char* const s = on ? "enab" : "disa";
+    if (w->butGridEdit) {
+        w->butGridEdit->setIcon(QIcon(QString(":/Imag/Zelto_edit_%1.png").arg(s)));
+        w->butGridFind->setIcon(QIcon(QString(":/Imag/Zelto_find_%1.png").arg(s)));
+        w->butGridGoto->setIcon(QIcon(QString(":/Imag/Zelto_goto_%1.png").arg(s)));
+        w->butGridInfo->setIcon(QIcon(QString(":/Imag/Zelto_info_%1.png").arg(s)));
+    }
+    if (w->butHelp)
+        w->butHelp->setIcon(QIcon(QString(":/Imag/Zelto_help_%1.png").arg(s)));
+}
+
+} // namespace
+
+void winMain::fGridEditEnab()
+{
+    gGridEdit = true;
+    fGridEditIcons(this, true);
+}
+
+void winMain::fGridEditDisa()
+{
+    gGridEdit = false;
+    fGridEditIcons(this, false);
+}
+
+void winMain::fGridSaveIcon()
+{
+    if (!butGridSave)
+        return;
+    const bool modi = gGridModi > 0;
+    butGridSave->setIcon(QIcon(modi ? ":/Imag/Zelto_save_enab.png" : ":/Imag/Zelto_save_disa.png"));
+    butGridUndo->setIcon(QIcon(modi ? ":/Imag/Zelto_undo_enab.png" : ":/Imag/Zelto_undo_disa.png"));
+}
+
+// ---------------------------------------------------------------- editing a cell
+
+void winMain::fGridEditButt()
+{
+    if (!griText)
+        return;
+    fGridEdit(griText->currentRow(), griText->currentColumn());
+}
+
+void winMain::fGridEdit(int iR, int iC)
+{
+    if (!gGridShow || !gGridEdit || iC < 1 || iC > 6 || iR <= 0 || iR >= gRowsMaxi) {
+        messSkin m;
+        m.fMess(winWind, fraMenu, fL("msgGridEditMess"), fL("butOkOk"), "");
+        fGridFocus();
+        return;
+    }
+    const int cw = griText->columnWidth(iC);
+    const int lw = cw + 10;
+    const int dw = cw + 105;
+    // Against the grid frame's button strip, kept on the screen.
+    QPoint at = winWind->mapToGlobal(QPoint(diaGrid->x() + diaGrid->width() - dw - 79, diaGrid->y() + 2));
+    if (const QScreen* sc = QGuiApplication::primaryScreen()) {
+        const QRect g = sc->geometry();
+        at.setX(qBound(g.left(), at.x(), qMax(g.left(), g.right() + 1 - dw)));
+        at.setY(qBound(g.top(), at.y(), qMax(g.top(), g.bottom() + 1 - 65)));
+    }
+
+    // A new dialog for every edit, freed after it.
+    diaEdit = new QDialog(diaGrid, Qt::Window | Qt::FramelessWindowHint);
+    diaEdit->setModal(true);
+    diaEdit->setCursor(Qt::ArrowCursor);
+    diaEdit->setFixedSize(dw, 65);
+    diaEdit->move(at);
+    const QString family = gSystFontFami;
+    diaEdit->setStyleSheet(
+        "QDialog {font:normal 11px " + family + ";background-color:#33ff33;color:#000000;border:none;}"
+        + "QLineEdit {background-color:#ffffff;color:#000000;border:1px solid #202020;font:11px normal courier new;}"
+        + "QLabel {background-color:#33ff33;color:#202020;border:none;text-align:left;}"
+        + "QPushButton {font:normal 11px " + family
+        + ";min-height:20px;max-height:20px;min-width:70px;max-width:90px;background-color:#202020;color:#ffffff;"
+          "border:1px solid #555555;border-radius:3px;text-align:left;padding-left:2px;}"
+        + "QPushButton:hover {border-color:#cccccc;}");
+
+    const QString orig = fGridCell(iR, iC);
+    auto* edit = new QLineEdit(diaEdit);
+    edit->setFont(gGridFont);
+    edit->setEchoMode(QLineEdit::Normal);
+    edit->setText(orig);
+    edit->setGeometry(10, 10, lw, 20);
+    connect(edit, &QLineEdit::returnPressed, this, &winMain::fGridEditSave);
+
+    butEditSave = new QPushButton(QIcon(":/Imag/Zelto_okok.png"), fL("butEditSave"), diaEdit);
+    butEditSave->setIconSize(QSize(16, 16));
+    butEditSave->setGeometry(lw + 15, 10, 70, 20);
+    butEditSave->setAutoDefault(false);
+    connect(butEditSave, &QPushButton::clicked, this, &winMain::fGridEditSave);
+    butEditCanc = new QPushButton(QIcon(":/Imag/Zelto_canc.png"), fL("butEditCanc"), diaEdit);
+    butEditCanc->setIconSize(QSize(16, 16));
+    butEditCanc->setGeometry(lw + 15, 35, 70, 20);
+    butEditCanc->setAutoDefault(false);
+    connect(butEditCanc, &QPushButton::clicked, this, &winMain::fGridEditCanc);
+
+    gGridEditSave = false;
+    edit->setFocus();
+    diaEdit->exec();
+    const bool changed = gGridEditSave && edit->isModified();
+    const QString text = edit->text();
+    delete diaEdit;
+    butEditSave = butEditCanc = nullptr;
+
+    // The grid may have gone while the dialog was open (a quit ends every event loop).
+    if (changed && griText && iR < griText->rowCount()) {
+        gGridSave = true;
+        if (QTableWidgetItem* item = griText->item(iR, iC))
+            item->setText(text);
+        else
+            fGridItemSetx(text, iR, iC);
+        QTableWidgetItem* mark = griText->item(iR, 0);
+        if (!mark) {
+            fGridItemSetx("", iR, 0);
+            mark = griText->item(iR, 0);
+        }
+        mark->setIcon(QIcon(":/Imag/Zelto_edit.png"));
+        mark->setText("E");
+        fGridEditMemo(iR, iC, orig);
+        fGridSaveIcon();
+        fGridRows(iR);
+    }
+    fGridFocus();
+}
+
+void winMain::fGridEditSave()
+{
+    gGridEditSave = true;
+    if (diaEdit)
+        diaEdit->close();
+}
+
+void winMain::fGridEditCanc()
+{
+    gGridEditSave = false;
+    if (diaEdit)
+        diaEdit->close();
+}
+
+void winMain::fGridEditMemo(int iR, int iC, QString sTextOrig)
+{
+    // With the memory full the oldest edit can no longer be undone; the edit itself stays in the
+    // grid and is never refused in the middle of a show.
+    if (gGridModi >= kEditKeep) {
+        for (int k = 1; k < kEditKeep; ++k) {
+            gEditTextRows[k] = gEditTextRows[k + 1];
+            gEditTextColu[k] = gEditTextColu[k + 1];
+            gEditTextLine[k] = gEditTextLine[k + 1];
+            gEditTextOldx[k] = gEditTextOldx[k + 1];
+            gEditTextNewx[k] = gEditTextNewx[k + 1];
+        }
+        gGridModi = kEditKeep;
+    } else {
+        ++gGridModi;
+    }
+    const int k = gGridModi;
+    gEditTextRows[k] = iR;
+    gEditTextColu[k] = iC;
+    gEditTextLine[k] = iR;
+    gEditTextOldx[k] = sTextOrig;
+    gEditTextNewx[k] = fGridCell(iR, iC);
+}
+
+void winMain::fGridEditZero()
+{
+    gGridModi = 0;
+    for (int k = 0; k <= kEditKeep; ++k) {
+        gEditTextRows[k] = gEditTextColu[k] = gEditTextLine[k] = 0;
+        gEditTextOldx[k].clear();
+        gEditTextNewx[k].clear();
+    }
+}
+
+// ---------------------------------------------------------------- undo
+
+void winMain::fGridUndo()
+{
+    if (!gGridEdit || gGridModi <= 0 || !griText)
+        return;
+    const int k = gGridModi;
+    const int r = gEditTextRows[k];
+    const int c = gEditTextColu[k];
+    if (r > 0 && r < griText->rowCount() && c >= 1 && c <= 6) {
+        if (QTableWidgetItem* item = griText->item(r, c))
+            item->setText(gEditTextOldx[k]);
+        else
+            fGridItemSetx(gEditTextOldx[k], r, c);
+        // The mark goes, whatever other edits of the row are still held; the row keeps its look.
+        const QBrush back = griText->item(r, 0) ? griText->item(r, 0)->background() : QBrush();
+        fGridItemSetx("", r, 0);
+        griText->item(r, 0)->setBackground(back);
+    }
+    --gGridModi;
+    if (gGridModi == 0)
+        gGridSave = false;
+    fGridSaveIcon();
+}
+
+// ---------------------------------------------------------------- saving
+
+void winMain::fGridSave()
+{
+    if (!gGridSave || (gAuto && gPlay))
+        return;
+    const QString name = QFileDialog::getSaveFileName(this, fL("diaSaveFileTitl"), gFile, fL("diaSaveFileExte"));
+    if (!name.isEmpty()) {
+        if (gSrtx)
+            fFileWritSrtx(name);
+        else
+            fFileWrit(name);
+        fGridSaveIcon();
+    }
+    if (griText)
+        griText->setFocus();
+}
+
+void winMain::fGridModi()
+{
+    if (!gGridSave)
+        return;
+    messSkin m;
+    if (m.fMess(winWind, fraMenu, fL("GridTextModiMess"), fL("butYeYe"), fL("butNoNo")))
+        fGridSave();
+}
+
+namespace {
+
+// Lines 1 to 4 of a title as they are written: the second-line option undone (a title shown on
+// line 2 alone goes back to line 1).
+QStringList fWritLines(const winMain* w, int r)
+{
+    QStringList l{w->fGridCell(r, 3), w->fGridCell(r, 4), w->fGridCell(r, 5), w->fGridCell(r, 6)};
+    if (w->gSecoText && l.at(0).isEmpty()) {
+        l[0] = l.at(1);
+        l[1].clear();
+    }
+    return l;
+}
+
+} // namespace
+
+// Writes one text per title row, as UTF-8. gGridSave is cleared once the file is open; a write
+// that fails afterwards (a full disk) sets it again, so that leaving the file still asks to save.
+void winMain::fFileWritRows(const QString& sFile, const std::function<QString(int)>& row)
+{
+    oFile.setFileName(sFile);
+    if (!oFile.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        return;
+    gGridSave = false;
+    bool ok = true;
+    for (int r = 1; r < gRowsMaxi; ++r)
+        ok = oFile.write(row(r).toUtf8()) >= 0 && ok;
+    ok = oFile.flush() && ok;
+    oFile.close();
+    if (!ok)
+        gGridSave = true;
+}
+
+void winMain::fFileWrit(QString sFile)
+{
+    fFileWritRows(sFile, [this](int r) {
+        const QStringList l = fWritLines(this, r);
+        QString line = l.at(0);
+        for (int n = 1; n < 4; ++n)
+            if (objRowsNumb.valu > n && !l.at(n).isEmpty())
+                line += "\\" + l.at(n);
+        return line + "\n";
+    });
+}
+
+void winMain::fFileWritSrtx(QString sFile)
+{
+    fFileWritRows(sFile, [this](int r) {
+        const QTableWidgetItem* head = griText->verticalHeaderItem(r);
+        QString block = (head ? head->text() : QString::number(r)) + "\n";
+        block += fGridCell(r, 1) + " --> " + fGridCell(r, 2) + "\n";
+        for (const QString& t : fWritLines(this, r))
+            if (!t.isEmpty())
+                block += t + "\n";
+        return block + "\n";
+    });
+}

@@ -1,0 +1,410 @@
+// Editing titles and timecodes in the grid, undo in reverse order, and saving the edited titles as
+// a new plain-text or SubRip file that the readers take back.
+
+#include <QDialog>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "zelto_test.h"
+
+namespace {
+
+const QByteArray kPlain = "one\\uno\ntwo\\dos\nthree\\tres\n";
+const QByteArray kSrt = "1\n00:00:01,000 --> 00:00:02,000\nfirst\n\n"
+                        "2\n00:00:03,000 --> 00:00:04,000\nsecond\n\n";
+
+enum class How { Return, Confirm, Cancel, Escape };
+
+// Answers the edit dialog: types `text` over the cell's text as a keyboard does (unless it is
+// null), then leaves the dialog the way `how` says.
+std::unique_ptr<zt::ModalAnswerer> editWith(const QString& text, How how)
+{
+    return std::make_unique<zt::ModalAnswerer>([text, how](QWidget* m) {
+        auto* le = m->findChild<QLineEdit*>();
+        if (le && !text.isNull()) {
+            le->selectAll();
+            QTest::keyClicks(le, text);
+        }
+        QPushButton* confirm = nullptr;
+        QPushButton* cancel = nullptr;
+        for (QPushButton* b : m->findChildren<QPushButton*>())
+            (b->text() == "Confirm" ? confirm : cancel) = b;
+        switch (how) {
+        case How::Return: QTest::keyClick(le, Qt::Key_Return); break;
+        case How::Confirm: confirm->click(); break;
+        case How::Cancel: cancel->click(); break;
+        case How::Escape: QTest::keyClick(le, Qt::Key_Escape); break;
+        }
+    });
+}
+
+// Edits cell (r, c) through the grid's edit button.
+void edit(winMain* w, int r, int c, const QString& text, How how = How::Return)
+{
+    w->griText->setCurrentCell(r, c);
+    auto a = editWith(text, how);
+    w->fGridEditButt();
+}
+
+QImage iconOf(const QAbstractButton* b) { return b->icon().pixmap(16, 16).toImage(); }
+QImage iconFile(const char* path) { return QIcon(path).pixmap(16, 16).toImage(); }
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(cannot open)");
+}
+
+} // namespace
+
+class TestEdit : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup()
+    {
+        // The offscreen platform cannot size a top-level file dialog and says so; nothing else
+        // may warn.
+        QStringList rest;
+        for (const QString& m : zt::takeWarnings())
+            if (!m.contains("This plugin does not support propagateSizeHints()"))
+                rest << m;
+        QVERIFY2(rest.isEmpty(), qPrintable(rest.join('\n')));
+    }
+
+    void editConfirmedWithReturn()
+    {
+        auto w = zt::makeMain();
+        zt::load(w.get(), zt::writeFile("edit.txt", kPlain));
+        w->griText->setCurrentCell(2, 3);
+        const int cw = w->griText->columnWidth(3);
+        auto a = editWith("TWO", How::Return);
+        w->fGridEditButt();
+
+        QVERIFY(a->seen.seen);
+        QCOMPARE(a->seen.size, QSize(cw + 105, 65));
+        const QPoint grid = w->winWind->mapToGlobal(w->diaGrid->pos());
+        QCOMPARE(a->seen.pos, QPoint(grid.x() + w->diaGrid->width() - (cw + 105) - 79, grid.y() + 2));
+        QCOMPARE(a->seen.buttons, QStringList({"Confirm", "Cancel"}));
+
+        QCOMPARE(zt::rowTexts(w.get(), 2).mid(0, 5), QStringList({"E", "", "", "TWO", "dos"}));
+        QVERIFY(!w->griText->item(2, 0)->icon().isNull());
+        QVERIFY(w->gGridSave);
+        QCOMPARE(w->gGridModi, 1);
+        QCOMPARE(w->gEditTextRows[1], 2);
+        QCOMPARE(w->gEditTextColu[1], 3);
+        QCOMPARE(w->gEditTextLine[1], 2);
+        QCOMPARE(w->gEditTextOldx[1], QString("two"));
+        QCOMPARE(w->gEditTextNewx[1], QString("TWO"));
+        QCOMPARE(iconOf(w->butGridSave), iconFile(":/Imag/Zelto_save_enab.png"));
+        QCOMPARE(iconOf(w->butGridUndo), iconFile(":/Imag/Zelto_undo_enab.png"));
+        // The display takes the edited row.
+        QCOMPARE(w->objRow1.text, QString("TWO"));
+        QCOMPARE(w->objRow2.text, QString("dos"));
+        // The dialog is gone.
+        QVERIFY(!w->diaEdit);
+    }
+
+    void endingsOfTheDialog_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("how");
+        QTest::addColumn<bool>("changed");
+        QTest::newRow("nothing typed, Confirm") << QString() << int(How::Confirm) << false;
+        QTest::newRow("typed, Confirm") << "deux" << int(How::Confirm) << true;
+        QTest::newRow("typed, Cancel") << "deux" << int(How::Cancel) << false;
+        QTest::newRow("typed, Escape") << "deux" << int(How::Escape) << false;
+        QTest::newRow("the same text typed again") << "dos" << int(How::Confirm) << true;
+    }
+
+    void endingsOfTheDialog()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, how);
+        QFETCH(bool, changed);
+        auto w = zt::makeMain();
+        zt::load(w.get(), zt::writeFile("ends.txt", kPlain));
+        edit(w.get(), 2, 4, typed, How(how));
+        QCOMPARE(w->fGridCell(2, 4), changed ? typed : QString("dos"));
+        QCOMPARE(w->fGridCell(2, 0), QString(changed ? "E" : ""));
+        QCOMPARE(w->gGridModi, changed ? 1 : 0);
+        QCOMPARE(w->gGridSave, changed);
+    }
+
+    void refusals_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<bool>("timer");
+        QTest::newRow("mark column") << 1 << 0 << false;
+        QTest::newRow("start row") << 0 << 3 << false;
+        QTest::newRow("end row") << 3 << 3 << false;
+        QTest::newRow("timer running") << 1 << 3 << true;
+    }
+
+    void refusals()
+    {
+        QFETCH(int, row);
+        QFETCH(int, col);
+        QFETCH(bool, timer);
+        auto w = zt::makeMain();
+        zt::load(w.get(), zt::writeFile("refuse.srt", kSrt));
+        QCOMPARE(w->gRowsMaxi, 3);
+        if (timer)
+            w->fAutoStar();
+        QCOMPARE(w->gGridEdit, !timer);
+        w->griText->setCurrentCell(row, col);
+        const QStringList before = zt::rowTexts(w.get(), row);
+        zt::ModalAnswerer ok(zt::ModalAnswerer::Kind::ClickText, "OK");
+        w->fGridEditButt();
+        QCOMPARE(ok.all.size(), 1);
+        QCOMPARE(ok.seen.className, QString("messSkin"));
+        QVERIFY(ok.seen.labels.join(' ').contains("Nothing to edit."));
+        QCOMPARE(zt::rowTexts(w.get(), row), before);
+        QCOMPARE(w->gGridModi, 0);
+        if (timer)
+            w->fAutoStar();  // pause
+    }
+
+    void timecodesAreEditedUnchecked()
+    {
+        auto w = zt::makeMain();
+        zt::load(w.get(), zt::writeFile("times.srt", kSrt));
+        edit(w.get(), 1, 2, "soon");
+        QCOMPARE(w->fGridCell(1, 2), QString("soon"));
+        QCOMPARE(w->gEditTextColu[1], 2);
+    }
+
+    void undoInReverseOrder()
+    {
+        auto w = zt::makeMain();
+        zt::load(w.get(), zt::writeFile("undo.txt", kPlain));
+        edit(w.get(), 1, 3, "first edit");
+        edit(w.get(), 1, 3, "second edit");
+        QCOMPARE(w->gGridModi, 2);
+        w->fGridUndo();
+        QCOMPARE(w->fGridCell(1, 3), QString("first edit"));
+        // The mark goes with the first undo, though an edit of the row is still held.
+        QCOMPARE(w->fGridCell(1, 0), QString());
+        QVERIFY(w->griText->item(1, 0)->icon().isNull());
+        QVERIFY(w->gGridSave);
+        w->fGridUndo();
+        QCOMPARE(w->fGridCell(1, 3), QString("one"));
+        QCOMPARE(w->gGridModi, 0);
+        QVERIFY(!w->gGridSave);
+        QCOMPARE(iconOf(w->butGridSave), iconFile(":/Imag/Zelto_save_disa.png"));
+        QCOMPARE(iconOf(w->butGridUndo), iconFile(":/Imag/Zelto_undo_disa.png"));
+        // An empty memory: nothing to undo.
+        w->fGridUndo();
+        QCOMPARE(w->fGridCell(1, 3), QString("one"));
+        QCOMPARE(w->gGridModi, 0);
+    }
+
+    void editReplacesAFlag()
+    {
+        auto w = zt::makeMain();
+        zt::load(w.get(), zt::writeFile("flag.txt", kPlain));
+        w->fGridMarkRows(2);
+        QCOMPARE(w->fGridCell(2, 0), QString("I"));
+        edit(w.get(), 2, 3, "flagged and edited");
+        QCOMPARE(w->fGridCell(2, 0), QString("E"));
+        w->fGridUndo();
+        QCOMPARE(w->fGridCell(2, 0), QString());
+        QVERIFY(w->griText->item(2, 0)->icon().isNull());
+    }
+
+    void undoWaitsForThePause()
+    {
+        auto w = zt::makeMain();
+        zt::load(w.get(), zt::writeFile("pause.srt", kSrt));
+        edit(w.get(), 2, 3, "edited");
+        w->fAutoStar();
+        QVERIFY(w->gPlay);
+        QCOMPARE(iconOf(w->butGridEdit), iconFile(":/Imag/Zelto_edit_disa.png"));
+        QCOMPARE(iconOf(w->butHelp), iconFile(":/Imag/Zelto_help_disa.png"));
+        zt::key(w->winFram, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(w->fGridCell(2, 3), QString("edited"));
+        // Saving waits too.
+        {
+            zt::ModalAnswerer any(zt::ModalAnswerer::Kind::Escape);
+            w->fGridSave();
+            QVERIFY(!any.seen.seen);
+        }
+        w->fAutoStar();  // pause
+        QCOMPARE(iconOf(w->butGridEdit), iconFile(":/Imag/Zelto_edit_enab.png"));
+        QCOMPARE(iconOf(w->butGridInfo), iconFile(":/Imag/Zelto_info_enab.png"));
+        zt::key(w->winFram, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(w->fGridCell(2, 3), QString("second"));
+    }
+
+    void fullMemoryKeepsTheLatestEdits()
+    {
+        auto w = zt::makeMain();
+        zt::load(w.get(), zt::writeFile("many.txt", kPlain));
+        const int edits = winMain::kEditKeep + 2;
+        for (int k = 1; k <= edits; ++k)
+            edit(w.get(), 1, 3, QString("e%1").arg(k));
+        QCOMPARE(w->gGridModi, winMain::kEditKeep);
+        QCOMPARE(w->fGridCell(1, 3), QString("e%1").arg(edits));
+        QCOMPARE(w->gEditTextNewx[winMain::kEditKeep], QString("e%1").arg(edits));
+        for (int k = 0; k < winMain::kEditKeep; ++k)
+            w->fGridUndo();
+        // The two oldest edits can no longer be undone.
+        QCOMPARE(w->fGridCell(1, 3), QString("e2"));
+        QCOMPARE(w->gGridModi, 0);
+        w->fGridUndo();
+        QCOMPARE(w->fGridCell(1, 3), QString("e2"));
+    }
+
+    void readingAFileEmptiesTheMemory()
+    {
+        auto w = zt::makeMain();
+        zt::load(w.get(), zt::writeFile("first.txt", kPlain));
+        edit(w.get(), 1, 3, "edited");
+        {
+            zt::ModalAnswerer no(zt::ModalAnswerer::Kind::ClickText, "No");
+            w->fGridModi();
+            QCOMPARE(no.all.size(), 1);
+            QCOMPARE(no.seen.labels.join('|'), QString("The title file has been edited.\nSave changes?"));
+        }
+        zt::load(w.get(), zt::writeFile("second.txt", kPlain));
+        QCOMPARE(w->gGridModi, 0);
+        QVERIFY(!w->gGridSave);
+        QCOMPARE(w->gEditTextOldx[1], QString());
+        QCOMPARE(w->gEditTextRows[1], 0);
+        QCOMPARE(w->fGridCell(1, 3), QString("one"));
+    }
+
+    void saveAndTheQuestionBeforeLeaving()
+    {
+        auto w = zt::makeMain();
+        const QString src = zt::writeFile("show.txt", kPlain);
+        zt::load(w.get(), src);
+        edit(w.get(), 2, 3, "TWO");
+        const QString out = zt::workDir() + "/show-edited.txt";
+        {
+            zt::ModalAnswerer name(zt::ModalAnswerer::Kind::TypeReturn, out);
+            w->fGridSave();
+            QCOMPARE(name.all.size(), 1);
+        }
+        QCOMPARE(readAll(out), QByteArray("one\\uno\nTWO\\dos\nthree\\tres\n"));
+        QCOMPARE(readAll(src), kPlain);
+        QVERIFY(!w->gGridSave);
+        // The edits stay undoable; saving again and leaving ask nothing until the next edit.
+        QCOMPARE(w->gGridModi, 1);
+        QCOMPARE(iconOf(w->butGridSave), iconFile(":/Imag/Zelto_save_enab.png"));
+        {
+            zt::ModalAnswerer any(zt::ModalAnswerer::Kind::Escape);
+            w->fGridSave();
+            w->fGridModi();
+            QVERIFY(!any.seen.seen);
+        }
+        QCOMPARE(w->gFile, src);
+        edit(w.get(), 3, 3, "THREE");
+        {
+            zt::ModalAnswerer no(zt::ModalAnswerer::Kind::ClickText, "No");
+            w->fGridModi();
+            QCOMPARE(no.all.size(), 1);
+        }
+        // Asked and answered "Yes": the save dialog follows, here cancelled; the question stays.
+        {
+            int n = 0;
+            zt::ModalAnswerer yesThenCancel([&n](QWidget* m) {
+                if (n++ == 0) {
+                    for (QPushButton* b : m->findChildren<QPushButton*>())
+                        if (b->text() == "Yes")
+                            b->click();
+                } else {
+                    QTest::keyClick(m, Qt::Key_Escape);
+                }
+            });
+            w->fGridModi();
+            QCOMPARE(yesThenCancel.all.size(), 2);
+        }
+        QVERIFY(w->gGridSave);
+    }
+
+    void writerCannotOpen()
+    {
+        auto w = zt::makeMain();
+        zt::load(w.get(), zt::writeFile("stay.txt", kPlain));
+        edit(w.get(), 1, 3, "edited");
+        w->fFileWrit(zt::workDir() + "/no such folder/out.txt");
+        QVERIFY(w->gGridSave);
+        w->fFileWritSrtx(zt::workDir() + "/no such folder/out.srt");
+        QVERIFY(w->gGridSave);
+    }
+
+    void writtenFiles_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("in");
+        QTest::addColumn<bool>("seco");
+        QTest::addColumn<QByteArray>("out");
+        QTest::newRow("empty line between") << "gap.txt" << QByteArray("a\\\\c\nx\\y\\z\n") << false
+                                            << QByteArray("a\\c\nx\\y\\z\n");
+        QTest::newRow("second-line option, plain") << "seco.txt" << QByteArray("\\b\nq\\r\n") << true
+                                                   << QByteArray("b\nq\\r\n");
+        QTest::newRow("empty title") << "empty.txt" << QByteArray("one\n\nthree\n") << false
+                                     << QByteArray("one\n\nthree\n");
+        QTest::newRow("italic across titles") << "ital.txt" << QByteArray("<i>one\ntwo</i>\n") << false
+                                              << QByteArray("<i>one</i>\n<i>two</i>\n");
+        QTest::newRow("Latin-1 saved as UTF-8") << "latin.txt" << QByteArray("caf\xE9\n") << false
+                                                << QByteArray("caf\xC3\xA9\n");
+        QTest::newRow("SubRip numbered from 5")
+            << "five.srt"
+            << QByteArray("5\n00:00:01,000 --> 00:00:02,000\nfive\n\n9\n00:00:03,000 --> 00:00:04,000\nnine\n\n")
+            << false
+            << QByteArray("1\n00:00:01,000 --> 00:00:02,000\nfive\n\n2\n00:00:03,000 --> 00:00:04,000\nnine\n\n");
+        QTest::newRow("SubRip, four lines")
+            << "four.srt" << QByteArray("1\n00:00:01,000 --> 00:00:02,000\nl1\nl2\nl3\nl4\n\n") << false
+            << QByteArray("1\n00:00:01,000 --> 00:00:02,000\nl1\nl2\nl3\nl4\n\n");
+        // Line 1 is emptied in the grid before this one is written.
+        QTest::newRow("SubRip, second-line option")
+            << "seco.srt" << QByteArray("1\n00:00:01,000 --> 00:00:02,000\na\nb\n\n") << true
+            << QByteArray("1\n00:00:01,000 --> 00:00:02,000\nb\n\n");
+    }
+
+    void writtenFiles()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, in);
+        QFETCH(bool, seco);
+        QFETCH(QByteArray, out);
+        auto w = zt::makeMain();
+        {
+            // Some of these files have problems to report; the report is answered.
+            zt::ModalAnswerer ok(zt::ModalAnswerer::Kind::ClickText, "OK");
+            zt::load(w.get(), zt::writeFile(name, in));
+        }
+        w->gSecoText = seco;
+        if (name == "seco.srt")
+            w->fGridItemSetx("", 1, 3);
+        const QString path = zt::workDir() + "/saved-" + name;
+        if (w->gSrtx)
+            w->fFileWritSrtx(path);
+        else
+            w->fFileWrit(path);
+        QCOMPARE(readAll(path), out);
+        QVERIFY(!readAll(path).contains("99:99:99,999") && !readAll(path).contains("00:00:00,000"));
+
+        // What was written reads back as the same titles.
+        auto again = zt::makeMain();
+        {
+            zt::ModalAnswerer ok(zt::ModalAnswerer::Kind::ClickText, "OK");
+            zt::load(again.get(), path);
+        }
+        again->gSecoText = seco;
+        QCOMPARE(again->gRowsMaxi, w->gRowsMaxi);
+        const QString back = zt::workDir() + "/back-" + name;
+        if (again->gSrtx)
+            again->fFileWritSrtx(back);
+        else
+            again->fFileWrit(back);
+        QCOMPARE(readAll(back), out);
+    }
+};
+
+ZELTO_TEST_MAIN(TestEdit)
+#include "tst_edit.moc"
