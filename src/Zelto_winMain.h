@@ -5,7 +5,8 @@
 // display line records, flags, widgets, files and timers. Its code is split by subsystem:
 // Zelto_winMain.cpp (start-up, theme, logo, control bar, keys, quit and reset),
 // Zelto_winMain_files.cpp, Zelto_winMain_display.cpp, Zelto_winMain_grid.cpp,
-// Zelto_winMain_playback.cpp, Zelto_winMain_settings.cpp, Zelto_winMain_language.cpp.
+// Zelto_winMain_playback.cpp, Zelto_winMain_settings.cpp, Zelto_winMain_language.cpp,
+// Zelto_winMain_style.cpp (line style commands), Zelto_winMain_edit.cpp (editing, undo, saving).
 
 #include <QColor>
 #include <QElapsedTimer>
