@@ -572,9 +572,10 @@ void winMain::fWindExit()
 void winMain::fClearDial()
 {
     fRowsDialClos();
-    // The file info and help windows and the screen colour picker are closed here by their parts
-    // of the program once those are built. The flags are cleared in any case, so that no opener
-    // takes a window for open.
+    fFileInfoShut();
+    // The help window and the screen colour picker are closed here by their parts of the program
+    // once those are built. The flags are cleared in any case, so that no opener takes a window
+    // for open.
     gInfoDial = false;
     gHelpDial = false;
     gFontDial = false;

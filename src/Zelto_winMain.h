@@ -29,6 +29,7 @@
 
 class QDialog;
 class QLabel;
+class QTableWidget;
 class QThreadPool;
 class QProgressBar;
 class QPushButton;
@@ -453,6 +454,16 @@ public:
     void fFileLogx();
     void fConfWrit();
 
+    // ---- log file and file info window
+    QPointer<diaInfoSkin> diaInfo;
+    QTableWidget* griInfo = nullptr;
+    // Opens the log file for writing (replacing it) unless it is open; true when it is open.
+    bool fFlogOpen();
+    // The log file's path: the title file's, its suffix replaced by ".log".
+    QString fFlogPath() const;
+    // Closes the file info window if it is open.
+    void fFileInfoShut();
+
     // ---- editing, undo and saving titles
     // The edits held for undo, entries 1 to kEditKeep (0 is not used); entry gGridModi is the
     // latest.
@@ -532,6 +543,9 @@ public slots:
     // timecode mode and current row slots
     void fAutoClok();
     void fJumpBase(double dJ);
+    // file info slots
+    void fFileInfoClos();
+    void fFileInfoGoto(int iR, int iC);
     // editing slots
     void fGridEdit(int iR, int iC);
     void fGridEditSave();

@@ -657,8 +657,3 @@ bool winMain::fFileSrtxVeriBlan(int iRows, QString sText, int iLine)
     gFileErro += fSrtxStop(iLine, iRows, QStringLiteral("Line break not found, empty line expected"));
     return false;
 }
-
-void winMain::fFileInfoDial() {}
-
-// Log file of the loaded title file (not built yet).
-void winMain::fFileLogx() {}

@@ -124,7 +124,7 @@ void winMain::fAutoStar()
     }
     // The help and file-info windows cannot stay open while the clock runs.
     gHelpDial = false;
-    gInfoDial = false;
+    fFileInfoShut();
     fGridEditDisa();
     butProjPlay->setIcon(QIcon(":/Imag/Zelto_paus.png"));
     fRowsShow(1);

@@ -1,0 +1,220 @@
+// What is known of the loaded title file: the log left beside it at quit (problems, flags and the
+// edits still held), and the file info window with its jumps to the widest lines and problems.
+
+#include "Zelto_winMain.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QIcon>
+#include <QTableWidget>
+
+// ---------------------------------------------------------------- log file
+
+QString winMain::fFlogPath() const
+{
+    const QString path = gFile.left(gFile.size() - 4) + ".log";
+    // A title file that is itself named ".log" keeps its titles: the log goes beside it.
+    if (QFileInfo(path) == QFileInfo(gFile))
+        return gFile + ".log";
+    return path;
+}
+
+bool winMain::fFlogOpen()
+{
+    if (oFlog.isOpen())
+        return true;
+    oFlog.setFileName(fFlogPath());
+    return oFlog.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text);
+}
+
+void winMain::fFileLogx()
+{
+    if (gFile.isEmpty() || !griText)
+        return;
+    auto write = [this](const QString& line) {
+        if (!fFlogOpen())
+            return false;
+        oFlog.write((line + "\n").toUtf8());
+        return true;
+    };
+    const auto finish = [this] {
+        if (oFlog.isOpen())
+            oFlog.close();
+    };
+
+    const QStringList problems = gFileErro.split('|');
+    for (int k = 1; k < problems.size(); ++k)
+        if (!write("[Error] Row " + problems.at(k)))
+            return finish();
+
+    const int last = griText->rowCount() - 1;
+    for (int r = 0; r < last; ++r) {
+        const QString mark = fGridCell(r, 0);
+        if (mark == "I") {
+            const QTableWidgetItem* head = griText->verticalHeaderItem(r);
+            const QString number = head ? head->text() : QString::number(r);
+            if (!write("[Flag] Row " + number + " Col 1 : Text [" + fGridCell(r, 3) + "...]"))
+                return finish();
+        } else if (mark == "E") {
+            for (int k = 1; k <= gGridModi && k <= kEditKeep; ++k) {
+                if (gEditTextRows[k] != r)
+                    continue;
+                // SubRip files name the grid column, plain-text files the line of the title.
+                const int col = gSrtx ? gEditTextColu[k] : gEditTextColu[k] - 2;
+                if (!write(QString("[Edit] Row %1 Col %2 : [").arg(gEditTextLine[k]).arg(col) + gEditTextOldx[k]
+                           + "]? [" + gEditTextNewx[k] + "]"))
+                    return finish();
+            }
+        }
+    }
+    finish();
+}
+
+// ---------------------------------------------------------------- file info window
+
+void winMain::fFileInfoShut()
+{
+    if (diaInfo)
+        diaInfo->fGridClos();
+    gInfoDial = false;
+}
+
+void winMain::fFileInfoDial()
+{
+    if (!gGridShow || (gAuto && gPlay))
+        return;
+    if (gInfoDial) {
+        fFileInfoShut();
+        return;
+    }
+    int w = 574;
+    int h = 308;
+    const QRect g = diaGrid->geometry();
+    const int left = g.x() + g.width() - 574 - 70;
+    int top = g.y() - 9;
+    if (diaGrid->iH < 308)
+        h = diaGrid->iH + 3;
+    if (gSrtx) {
+        h += 18;
+        top -= 16;
+    }
+
+    gInfoDial = true;
+    if (diaInfo)
+        diaInfo->deleteLater();
+    diaInfo = new diaInfoSkin(winWind, fraMenu, fL("diaInfo"), w, h, left, top);
+    connect(diaInfo, &diaInfoSkin::sClosed, this, &winMain::fFileInfoClos);
+
+    griInfo = new QTableWidget(diaInfo);
+    griInfo->setGeometry(2, 32, w - 4, h - 35);
+    griInfo->setSelectionMode(QAbstractItemView::NoSelection);
+    griInfo->setStyleSheet(
+        "QTableWidget {background-color:#222222;color:#ffffff;border:none;}"
+        "QTableCornerButton::section {background-color:#222222;color:#222222;border:none;border-bottom:1px solid "
+        "#777777;}"
+        "QHeaderView {background-color:#222222;color:#222222;border:none;}"
+        "QHeaderView::section:horizontal {background-color:#222222;color:#222222;border:none;}"
+        "QHeaderView::section:vertical {font:normal 11px "
+        + gSystFontFami
+        + ";background-color:#222222;color:#ffffff;border:1px solid #777777;border-top:0px solid #222222;}"
+          "QScrollBar:vertical {width:10px;background-color:#222222;margin:10 0 10 0;border:none;}");
+    griInfo->horizontalHeader()->setFixedHeight(3);
+    griInfo->verticalHeader()->setFixedWidth(0);
+    griInfo->verticalHeader()->setDefaultSectionSize(18);
+    griInfo->setColumnCount(2);
+    griInfo->setColumnWidth(0, 210);
+    griInfo->setColumnWidth(1, 350);
+    griInfo->setRowCount(15);
+    if (diaInfo->fraSizB)
+        griInfo->stackUnder(diaInfo->fraSizB);
+    connect(griInfo, &QTableWidget::cellClicked, this, &winMain::fFileInfoGoto);
+    connect(griInfo, &QTableWidget::cellDoubleClicked, this, &winMain::fFileInfoGoto);
+
+    auto cell = [this](int r, int c, const QString& text, Qt::ItemFlags flags, bool jump) {
+        auto* item = new QTableWidgetItem(text);
+        item->setFlags(flags);
+        if (jump)
+            item->setIcon(QIcon(":/Imag/Zelto_info_goto.png"));
+        griInfo->setItem(r, c, item);
+        return item;
+    };
+    auto info = [&](int r, const char* key, const QString& value) {
+        cell(r, 0, fL(key), Qt::NoItemFlags, false);
+        cell(r, 1, value, Qt::NoItemFlags, false);
+    };
+    // A row of its own, inserted right after the rows in use.
+    auto insert = [this](int r) {
+        griInfo->insertRow(r);
+        griInfo->setRowHeight(r, 18);
+    };
+
+    const QFileInfo fi(gFile);
+    info(0, "widInfoName", fi.fileName());
+    info(1, "widInfoPath", fi.absolutePath());
+    info(2, "widInfoModi", fi.lastModified().toString("yyyy-MM-dd, hh:mm"));
+    info(3, "widInfoEnco", gFileEnco ? "ANSI" : "UTF8");
+    info(4, "widInfoCols", QString::number(gGridCols));
+    info(5, "widInfoRows", QString::number(gRowsMaxi - 1));
+    int r = 6;
+    if (gSrtx) {
+        insert(r);
+        info(r++, "GridLastItem", gSrtxStop.left(8));
+    }
+
+    auto widest = [this](int i) {
+        return QString("%1 - %2   (%3 pix)   (%4 c.)")
+            .arg(gFileMaxiRows[i])
+            .arg(gFileMaxiColo[i] - 2)
+            .arg(gFileMaxiLeng[i])
+            .arg(gFileMaxiChar[i]);
+    };
+    cell(r, 0, fL("widInfoLine"), Qt::NoItemFlags, false);
+    cell(r++, 1, widest(0), Qt::ItemIsEnabled, true);
+    for (int i = 1; i < 9; ++i) {
+        // Empty entries are left out, and of two lines of one title only the first is listed.
+        if (gFileMaxiLine[i] <= 0 || gFileMaxiLine[i] == gFileMaxiLine[i - 1])
+            continue;
+        if (r >= griInfo->rowCount())
+            insert(r);
+        cell(r, 0, "", Qt::NoItemFlags, false);
+        cell(r++, 1, widest(i), Qt::ItemIsEnabled, true);
+    }
+
+    const QStringList problems = gFileErro.split('|');
+    for (int k = 1; k < problems.size(); ++k) {
+        insert(r);
+        QTableWidgetItem* cap = cell(r, 0, k == 1 ? fL("widInfoProb") : QString(), Qt::NoItemFlags, false);
+        cap->setBackground(gErroBack);
+        if (k == 1)
+            cap->setForeground(gErroColo);
+        cell(r++, 1, problems.at(k), Qt::ItemIsEnabled, true);
+    }
+
+    diaInfo->show();
+    diaInfo->setFocus();
+}
+
+void winMain::fFileInfoClos()
+{
+    gInfoDial = false;
+    fGridFocus();
+}
+
+void winMain::fFileInfoGoto(int iR, int iC)
+{
+    if (!griInfo || iC != 1 || iR < (gSrtx ? 7 : 6))
+        return;
+    const QTableWidgetItem* item = griInfo->item(iR, iC);
+    if (!item || item->icon().isNull())
+        return;
+    const QStringList parts = item->text().split(' ');
+    const int row = parts.value(0).toInt();
+    const int col = parts.value(2).toInt();
+    if (!griText || row < 0 || row >= griText->rowCount())
+        return;
+    griText->setCurrentCell(row, col);
+    if (QTableWidgetItem* at = griText->item(row, col))
+        griText->scrollToItem(at, QAbstractItemView::PositionAtCenter);
+    fGridFocus();
+}
