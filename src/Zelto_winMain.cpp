@@ -573,9 +573,8 @@ void winMain::fClearDial()
 {
     fRowsDialClos();
     fFileInfoShut();
-    // The help window and the screen colour picker are closed here by their parts of the program
-    // once those are built. The flags are cleared in any case, so that no opener takes a window
-    // for open.
+    // The help window is closed here by its part of the program once that is built. The flags are
+    // cleared in any case, so that no opener takes a window for open.
     gInfoDial = false;
     gHelpDial = false;
     gFontDial = false;
@@ -634,8 +633,78 @@ void winMain::fClearAll(bool)
         griText->setCurrentCell(0, 1);
 }
 
-// ---------------------------------------------------------------- test card (not built yet)
+// ---------------------------------------------------------------- test card
 
-void winMain::fTestCard(bool) {}
-void winMain::fTestShow() {}
-void winMain::fTestTogg() {}
+namespace {
+
+// Step of the test card's lines along a screen side: 20 px when the side is a multiple of 10,
+// 16 px when it is one of 8, else `other` (0: 20 px).
+int fTestStep(int side, int other)
+{
+    if (side % 10 == 0)
+        return 20;
+    if (side % 8 == 0)
+        return 16;
+    return other > 0 ? other : 20;
+}
+
+} // namespace
+
+void winMain::fTestCard(bool bCrea)
+{
+    if (bCrea) {
+        const int w = objWind.widt;
+        const int h = objWind.heig;
+        // One line label per step, as many as the screen needs; the last one on the screen's edge.
+        auto make = [this](QList<QLabel*>& list, int count, auto geometry) {
+            for (int i = 0; i < count; ++i) {
+                auto* l = new QLabel(winWind);
+                l->setGeometry(geometry(i, i == count - 1));
+                l->setStyleSheet(i == count / 2 ? "background-color:#888888;" : "background-color:#444444;");
+                l->hide();
+                list << l;
+            }
+        };
+        const int sh = fTestStep(h, 0);
+        const int sv = fTestStep(w, sh);
+        make(labTestHori, h / sh + 1, [&](int i, bool last) { return QRect(0, last ? h - 1 : i * sh, w, 1); });
+        make(labTestVert, w / sv + 1, [&](int i, bool last) { return QRect(last ? w - 1 : i * sv, 0, 1, h); });
+        return;
+    }
+    for (QLabel* l : std::as_const(labTestHori))
+        l->setVisible(gTest);
+    for (QLabel* l : std::as_const(labTestVert))
+        l->setVisible(gTest);
+}
+
+void winMain::fTestTogg()
+{
+    gTest = !gTest;
+    for (QWidget* x : {static_cast<QWidget*>(butTestGrid), static_cast<QWidget*>(butTestMenu),
+                       static_cast<QWidget*>(fraTestRows), static_cast<QWidget*>(butTestRows)})
+        if (x)
+            x->setVisible(gTest);
+    fTestShow();
+}
+
+void winMain::fTestShow()
+{
+    fTestCard(false);
+    if (!gTest)
+        return;
+    auto label = [](QPushButton* b, int x, int y, int w, int h) {
+        if (!b)
+            return;
+        b->setText(QString("x:%1 y:%2\nw:%3 h:%4").arg(x).arg(y).arg(w).arg(h));
+        b->raise();
+    };
+    if (diaGrid)
+        label(butTestGrid, diaGrid->iX, diaGrid->iY, diaGrid->iW, diaGrid->iH);
+    if (fraMenu)
+        label(butTestMenu, fraMenu->iX, fraMenu->iY, fraMenu->iW, fraMenu->iH);
+    if (fraRows) {
+        if (fraTestRows)
+            fraTestRows->setGeometry(fraRows->iX - 1, fraRows->iY - 1, fraRows->iW + 2, fraRows->iH + 2);
+        label(butTestRows, fraRows->iX, fraRows->iY, fraRows->iW, fraRows->iH);
+    }
+}

@@ -484,6 +484,12 @@ public:
     void fFileWritSrtx(QString sFile);
     void fFileWritRows(const QString& sFile, const std::function<QString(int)>& row);
 
+    // ---- screen colour picker and test card
+    QPointer<diaColoSkin> diaColoWind;
+    // The test card's 1-pixel lines across and down the screen, made once at start-up.
+    QList<QLabel*> labTestHori;
+    QList<QLabel*> labTestVert;
+
     // ---- line style commands
     // The pickers of the line styles; each lives until it answers or is closed.
     QPointer<diaColoSkin> diaColoText;
@@ -502,7 +508,7 @@ public:
     void fRowsVertTopy();
     void fRowsVertCent();
     void fRowsVertBott();
-    // Closes whichever line style pickers are open and clears their flags.
+    // Closes whichever line style and screen colour pickers are open and clears their flags.
     void fRowsDialClos();
     // The current title again after a change of the second-line options.
     void fRowsSecoShow();
@@ -543,6 +549,10 @@ public slots:
     // timecode mode and current row slots
     void fAutoClok();
     void fJumpBase(double dJ);
+    // screen colour slots
+    void fWindBackDial();
+    void fWindBackClos();
+    void fWindBackGet(QColor c);
     // file info slots
     void fFileInfoClos();
     void fFileInfoGoto(int iR, int iC);

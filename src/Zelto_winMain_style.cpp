@@ -1,5 +1,5 @@
 // Line style commands: fonts, colours, outline and alignment for all lines or for one line, and
-// the two second-line options.
+// the two second-line options; and the screen colour, chosen with the same kind of picker.
 
 #include "Zelto_winMain.h"
 
@@ -144,6 +144,30 @@ void winMain::fRowsFontDial()
     });
 }
 
+void winMain::fWindBackDial()
+{
+    fPickOpen(diaColoWind, gWindDial, [this] {
+        auto* p = new diaColoSkin(winWind, fraMenu, fL("diaWindBack"), gWindBack);
+        connect(p, &diaColoSkin::sClosed, this, &winMain::fWindBackClos);
+        connect(p, &diaColoSkin::sColorGet, this, &winMain::fWindBackGet);
+        return p;
+    });
+}
+
+void winMain::fWindBackClos()
+{
+    gWindDial = false;
+    fPickDone(diaColoWind);
+}
+
+void winMain::fWindBackGet(QColor c)
+{
+    gWindDial = false;
+    fPickDone(diaColoWind);
+    gWindBack = c.name(QColor::HexRgb);
+    fWindBack();
+}
+
 void winMain::fRowsDialClos()
 {
     // Each picker reports its closing, which clears its flag and lets it go.
@@ -155,7 +179,9 @@ void winMain::fRowsDialClos()
         diaColoBack->fGridClos();
     if (diaFont)
         diaFont->fGridClos();
-    gOutlDial = gColoDial = gBackDial = gFontDial = false;
+    if (diaColoWind)
+        diaColoWind->fGridClos();
+    gOutlDial = gColoDial = gBackDial = gFontDial = gWindDial = false;
 }
 
 // ---------------------------------------------------------------- answers
