@@ -573,8 +573,8 @@ void winMain::fClearDial()
 {
     fRowsDialClos();
     fFileInfoShut();
-    // The help window is closed here by its part of the program once that is built. The flags are
-    // cleared in any case, so that no opener takes a window for open.
+    fHelpShut();
+    // The flags are cleared in any case, so that no opener takes a window for open.
     gInfoDial = false;
     gHelpDial = false;
     gFontDial = false;

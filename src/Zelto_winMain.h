@@ -30,6 +30,7 @@
 class QDialog;
 class QLabel;
 class QTableWidget;
+class QTextEdit;
 class QThreadPool;
 class QProgressBar;
 class QPushButton;
@@ -484,6 +485,15 @@ public:
     void fFileWritSrtx(QString sFile);
     void fFileWritRows(const QString& sFile, const std::function<QString(int)>& row);
 
+    // ---- help window
+    QPointer<diaHelpSkin> diaHelp;
+    QTextEdit* texHelp = nullptr;
+    // The help page's HTML: the other language's page when that language is in use and its file
+    // can be read, else the built-in English one.
+    QString fHelpFileRead();
+    // Closes the help window if it is open.
+    void fHelpShut();
+
     // ---- screen colour picker and test card
     QPointer<diaColoSkin> diaColoWind;
     // The test card's 1-pixel lines across and down the screen, made once at start-up.
@@ -549,6 +559,7 @@ public slots:
     // timecode mode and current row slots
     void fAutoClok();
     void fJumpBase(double dJ);
+    void fHelpDialClos();
     // screen colour slots
     void fWindBackDial();
     void fWindBackClos();

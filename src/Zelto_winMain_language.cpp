@@ -2,6 +2,8 @@
 
 #include "Zelto_winMain.h"
 
+#include <QTextEdit>
+
 #include <QLabel>
 
 namespace {
@@ -72,4 +74,72 @@ void winMain::fLAll()
     fRowsInit();
 }
 
-void winMain::fHelpDial() {}
+// ---------------------------------------------------------------- help window
+
+QString winMain::fHelpFileRead()
+{
+    QString source = QStringLiteral(":/Help/Zelto_Help_En.htm");
+    if (gLang == 1) {
+        oHelp.setFileName(QStringLiteral("./Zelto_Help.htm"));
+        if (oHelp.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            oHelp.close();
+            source = oHelp.fileName();
+        }
+    }
+    oHelp.setFileName(source);
+    if (!oHelp.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QString();
+    const QString page = QString::fromUtf8(oHelp.readAll());
+    oHelp.close();
+    return page;
+}
+
+void winMain::fHelpShut()
+{
+    if (diaHelp)
+        diaHelp->fGridClos();
+    gHelpDial = false;
+}
+
+void winMain::fHelpDial()
+{
+    if (gAuto && gPlay)
+        return;
+    if (gHelpDial) {
+        fHelpShut();
+        return;
+    }
+    gHelpDial = true;
+    const int w = 740;
+    const int h = objWind.heig - (fraMenu ? fraMenu->iH : 0) - 1;
+    const QString title = fL("diaHelp") + QString::fromUtf8("  \u00b7  Zelto ") + gVers;
+    if (diaHelp)
+        diaHelp->deleteLater();
+    diaHelp = new diaHelpSkin(winWind, fraMenu, title, w, h, 1, 1);
+    connect(diaHelp, &diaHelpSkin::sClosed, this, &winMain::fHelpDialClos);
+
+    texHelp = new QTextEdit(diaHelp);
+    texHelp->setStyleSheet("QTextEdit {border:none;padding:2px;} QScrollBar:vertical {width:10px;"
+                           "background-color:#252525;margin:10 0 10 0;border:none;}");
+    texHelp->setGeometry(5, 31, w - 6, h - 35);
+    texHelp->setReadOnly(true);
+    texHelp->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    texHelp->setFrameStyle(QFrame::NoFrame);
+    texHelp->setContentsMargins(1, 0, 1, 0);
+    texHelp->setFont(gRowsFont);
+    texHelp->setWordWrapMode(QTextOption::WordWrap);
+    texHelp->document()->setDocumentMargin(0);
+    texHelp->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    texHelp->setHtml(fHelpFileRead());
+
+    if (diaHelp->fraSizB)
+        diaHelp->fraSizB->raise();
+    diaHelp->show();
+    diaHelp->setFocus();
+}
+
+void winMain::fHelpDialClos()
+{
+    gHelpDial = false;
+    fGridFocus();
+}

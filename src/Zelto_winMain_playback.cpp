@@ -123,7 +123,7 @@ void winMain::fAutoStar()
         return;
     }
     // The help and file-info windows cannot stay open while the clock runs.
-    gHelpDial = false;
+    fHelpShut();
     fFileInfoShut();
     fGridEditDisa();
     butProjPlay->setIcon(QIcon(":/Imag/Zelto_paus.png"));
