@@ -485,6 +485,12 @@ public:
     void fFileWritSrtx(QString sFile);
     void fFileWritRows(const QString& sFile, const std::function<QString(int)>& row);
 
+    // ---- grid font
+    QPointer<diaFontSkin> diaGridFont;
+    // Applies gGridFont: its size brought to 8 ... 16 points, the row height from it, and the grid
+    // laid out again when a file is shown.
+    void fGridFontSize();
+
     // ---- help window
     QPointer<diaHelpSkin> diaHelp;
     QTextEdit* texHelp = nullptr;
@@ -560,6 +566,9 @@ public slots:
     void fAutoClok();
     void fJumpBase(double dJ);
     void fHelpDialClos();
+    void fGridFontDial();
+    void fGridFontClos();
+    void fGridFontGet(QFont pFont);
     // screen colour slots
     void fWindBackDial();
     void fWindBackClos();

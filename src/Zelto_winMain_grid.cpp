@@ -328,12 +328,77 @@ void winMain::fGridLink()
 
 void winMain::fGridGoto()
 {
+    if (gAuto && gPlay)
+        return;
     QKeyEvent e(QEvent::KeyPress, Qt::Key_G, Qt::ControlModifier);
     QApplication::sendEvent(griText, &e);
 }
 
 void winMain::fGridFind()
 {
+    if (gAuto && gPlay)
+        return;
     QKeyEvent e(QEvent::KeyPress, Qt::Key_F, Qt::ControlModifier);
     QApplication::sendEvent(griText, &e);
+}
+
+// ---------------------------------------------------------------- grid font
+
+void winMain::fGridFontDial()
+{
+    if (gGridDial) {
+        gGridDial = false;
+        if (diaGridFont)
+            diaGridFont->fGridClos();
+        return;
+    }
+    gGridDial = true;
+    if (diaGridFont)
+        diaGridFont->deleteLater();
+    diaGridFont = new diaFontSkin(winWind, fraMenu, fL("diaGridFont"), gGridFont);
+    connect(diaGridFont, &diaFontSkin::sClosed, this, &winMain::fGridFontClos);
+    connect(diaGridFont, &diaFontSkin::sFontGet, this, &winMain::fGridFontGet);
+}
+
+void winMain::fGridFontClos()
+{
+    gGridDial = false;
+}
+
+void winMain::fGridFontGet(QFont pFont)
+{
+    if (pFont != gGridFont) {
+        gGridFont = pFont;
+        fGridFontSize();
+    }
+    gGridDial = false;
+}
+
+void winMain::fGridFontSize()
+{
+    if (gGridFont.pointSize() <= 7)
+        gGridFont.setPointSize(8);
+    else if (gGridFont.pointSize() > 16)
+        gGridFont.setPointSize(16);
+    const int p = gGridFont.pointSize();
+    gGridRowsHeig = p <= 9 ? 18 : p == 10 ? 19 : 20;
+    if (!gWork || !griText)
+        return;
+    const int n = qBound(1, objRowsNumb.valu, 4);
+    fFileTextMaxi(-1, 0, 0, 0, 0, 0);
+    const QFontMetrics fmGrid(gGridFont);
+    const QFontMetrics fmRows(gRowsFont);
+    for (int r = 0; r <= gRowsMaxi && r < griText->rowCount(); ++r)
+        for (int c = 1; c <= n + 2; ++c) {
+            QTableWidgetItem* item = griText->item(r, c);
+            if (!item)
+                continue;
+            item->setFont(gGridFont);
+            if (c >= 3) {
+                const QString t = item->text();
+                fFileTextMaxi(fmGrid.horizontalAdvance(t), fmRows.horizontalAdvance(t), int(t.size()), r, r, c);
+            }
+        }
+    fGridInitCols();
+    fGridInitRows();
 }

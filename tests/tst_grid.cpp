@@ -1,6 +1,7 @@
 // The title grid as the readers leave it: rows, columns, cells, header, title, the hand-over of a
 // row to the display with the second-line options, flags from the first column.
 
+#include <QFontDialog>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
@@ -162,6 +163,81 @@ private slots:
         w->griText->setCurrentCell(3, 1);
         zt::key(w.get(), Qt::Key_Slash, Qt::KeypadModifier);
         QCOMPARE(w->fGridCell(3, 0), QString("I"));
+    }
+
+    // ---------------------------------------------------------------- grid font
+
+    void gridFont_data()
+    {
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<int>("points");
+        QTest::addColumn<int>("rowHeight");
+        QTest::newRow("6 pt") << 6 << 8 << 18;
+        QTest::newRow("10 pt") << 10 << 10 << 19;
+        QTest::newRow("20 pt") << 20 << 16 << 20;
+    }
+
+    void gridFont()
+    {
+        QFETCH(int, chosen);
+        QFETCH(int, points);
+        QFETCH(int, rowHeight);
+        auto w = zt::makeMain();
+        zt::load(w.get(), zt::writeFile("font.txt", "a first title\\its second line\nshort\n"));
+        const int col3 = w->griText->columnWidth(3);
+        w->fGridFontDial();
+        QVERIFY(w->gGridDial && w->diaGridFont && w->diaGridFont->isVisible());
+        QCOMPARE(w->diaGridFont->diaFont->currentFont().pointSize(), 9);
+        w->diaGridFont->fFontGet(QFont("DejaVu Serif", chosen));
+        QVERIFY(!w->gGridDial);
+        QCOMPARE(w->gGridFont.pointSize(), points);
+        QCOMPARE(w->gGridRowsHeig, rowHeight);
+        for (int r = 0; r <= w->gRowsMaxi; ++r)
+            QCOMPARE(w->griText->rowHeight(r), rowHeight);
+        QCOMPARE(w->griText->item(1, 3)->font().family(), QString("DejaVu Serif"));
+        QCOMPARE(w->griText->item(1, 3)->font().pointSize(), points);
+        // The text columns take their widths from the new font.
+        QCOMPARE(w->griText->columnWidth(3) != col3, points != 9);
+        QCOMPARE(w->gFileMaxiColu[0], QFontMetrics(w->gGridFont).horizontalAdvance("a first title"));
+    }
+
+    void gridFontTogglesAndWaitsForAFile()
+    {
+        auto w = zt::makeMain();
+        w->fGridFontDial();
+        w->fGridFontDial();
+        QVERIFY(!w->gGridDial);
+        QTRY_VERIFY(!w->diaGridFont || !w->diaGridFont->isVisible());
+        // No file: the font is kept for the next one.
+        w->fGridFontDial();
+        w->diaGridFont->fFontGet(QFont("DejaVu Sans Mono", 12));
+        QCOMPARE(w->gGridRowsHeig, 20);
+        zt::load(w.get(), zt::writeFile("later.txt", "one\ntwo\n"));
+        QCOMPARE(w->griText->item(1, 3)->font().family(), QString("DejaVu Sans Mono"));
+        QCOMPARE(w->griText->rowHeight(1), 20);
+        // The same font again changes nothing.
+        w->griText->item(1, 3)->setFont(QFont("DejaVu Serif", 8));
+        w->fGridFontDial();
+        w->diaGridFont->fFontGet(w->gGridFont);
+        QCOMPARE(w->griText->item(1, 3)->font().family(), QString("DejaVu Serif"));
+    }
+
+    void gotoAndFindWaitWhileTheTimerRuns()
+    {
+        auto w = zt::makeMain();
+        zt::load(w.get(), zt::writeFile("wait.srt", "1\n00:00:01,000 --> 00:00:02,000\none\n\n"));
+        w->fAutoStar();
+        {
+            zt::ModalAnswerer any(zt::ModalAnswerer::Kind::Escape);
+            w->fGridGoto();
+            w->fGridFind();
+            QTest::qWait(30);
+            QVERIFY(!any.seen.seen);
+        }
+        w->fAutoStar();  // pause
+        zt::ModalAnswerer esc(zt::ModalAnswerer::Kind::Escape);
+        w->fGridGoto();
+        QVERIFY(esc.seen.seen);
     }
 };
 
