@@ -485,6 +485,21 @@ public:
     void fFileWritSrtx(QString sFile);
     void fFileWritRows(const QString& sFile, const std::function<QString(int)>& row);
 
+    // ---- settings files
+    // The file of settings source iConf: 0 the built-in defaults, 1 the general settings, 2 the
+    // loaded title file's settings ("" without a title file).
+    QString fConfPath(int iConf) const;
+    void fConfConf(QString pVari, QString pValu);
+    void fConfSprd();
+    QString fConfWritLine(QString sText, QString sComm);
+    QString fConfWritRowx(int iR);
+    // The 17 lines of line iR's group, with the values of record r.
+    QString fConfWritRows(int iR, const objRows& r);
+    // What the jump step's spin box shows: 0.1 ... 1.0, one decimal.
+    double gJumpShow = 0.2;
+    // The interface language before the settings file being read.
+    int gConfLang = 0;
+
     // ---- grid font
     QPointer<diaFontSkin> diaGridFont;
     // Applies gGridFont: its size brought to 8 ... 16 points, the row height from it, and the grid

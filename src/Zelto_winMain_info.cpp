@@ -13,11 +13,11 @@
 
 QString winMain::fFlogPath() const
 {
-    const QString path = gFile.left(gFile.size() - 4) + ".log";
-    // A title file that is itself named ".log" keeps its titles: the log goes beside it.
-    if (QFileInfo(path) == QFileInfo(gFile))
+    // A title file that is itself named ".log" (or too short a name to lose four characters)
+    // keeps its titles: the log goes beside it.
+    if (gFile.size() <= 4 || gFile.endsWith(".log", Qt::CaseInsensitive))
         return gFile + ".log";
-    return path;
+    return gFile.left(gFile.size() - 4) + ".log";
 }
 
 bool winMain::fFlogOpen()

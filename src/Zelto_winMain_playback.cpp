@@ -301,6 +301,7 @@ void winMain::fAutoDece()
 void winMain::fJumpBase(double dJ)
 {
     gJumpBase = dJ;
+    gJumpShow = dJ;
 }
 
 void winMain::fAutoJump()

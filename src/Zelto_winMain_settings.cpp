@@ -14,7 +14,6 @@ void winMain::fSettEnab()
     gSett = true;
     butSett->setIcon(QIcon(":/Imag/Zelto_sett_enab.png"));
 }
-void winMain::fConfRead() {}
 
 void winMain::fRowsStat()
 {
@@ -28,6 +27,3 @@ void winMain::fRowsStatMove()
     butRowsCent->hide();
     fRowsStat();
 }
-
-// Writing the settings file that gConf names (not built yet).
-void winMain::fConfWrit() {}

@@ -17,7 +17,10 @@ private slots:
     {
         auto w = zt::makeMain();
         QVERIFY(!w->diaGrid->isVisible());
-        QCOMPARE(w->diaGrid->width(), 1918);
+        // Built 1918 wide; the built-in settings, read last at start, make the frame 1278 wide and
+        // place it centred above the bar. A file lays it out again for its columns.
+        QCOMPARE(w->diaGrid->width(), 1278);
+        QCOMPARE(w->diaGrid->pos(), QPoint((1920 - 1278) / 2, 1080 - 40 - 160));
         QCOMPARE(w->diaGrid->height(), 160);
         QCOMPARE(w->griText->columnCount(), 7);
         QCOMPARE(w->griText->geometry(), QRect(2, 31, 1918 - 81, 7 * 18 + 2));

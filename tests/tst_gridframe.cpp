@@ -46,6 +46,10 @@ std::unique_ptr<Fix> makeFix(bool srt = false, int pW = 1000, int rows = 7)
     auto f = std::make_unique<Fix>();
     f->w = zt::makeMain();
     winMain* w = f->w.get();
+    // The bar where a drag to the bottom leaves it, 1 px above the screen's edge (the built-in
+    // settings put it on the edge); the frame is placed against it.
+    w->fraMenu->iY = 1039;
+    w->fraMenu->move(w->fraMenu->iX, w->fraMenu->iY);
     f->fra = new diaGridSkin(w->winWind, w->fraMenu, "Grid", kW, kH);
     f->fra->fWorkLang(w->gLangCode, w->gLangText);
     auto* butTest = new QPushButton("x-y", f->fra); // not a tool button: never moved

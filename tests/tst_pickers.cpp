@@ -177,7 +177,8 @@ private slots:
         QFETCH(int, kind);
         QFETCH(int, barY);
         QFETCH(QRect, geom);
-        QCOMPARE(w->fraMenu->y(), 1039);
+        // Where the built-in settings put the bar: on the screen's bottom edge.
+        QCOMPARE(w->fraMenu->y(), 1040);
         QCOMPARE(w->fraMenu->height(), 40);
         w->fraMenu->move(w->fraMenu->x(), barY);
 

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QRadioButton>
@@ -67,6 +68,9 @@ private slots:
     void cleanup()
     {
         w.reset();
+        // A quit that saved settings leaves them for the next window; each test starts without.
+        QFile::remove(zt::homeDir() + "/.zelto/zelto.cfg");
+        QFile::remove(zt::workDir() + "/two.cfg");
         ZT_NO_WARNINGS();
     }
 
@@ -268,6 +272,7 @@ private slots:
         QFETCH(int, conf);
         zt::load(w.get(), zt::writeFile("two.txt", "one\ntwo\n"));
         bool dialogReturned = false, innerReturned = false, stuck = false;
+        std::unique_ptr<zt::ModalAnswerer> saved;
         int innerRc = -2;
         QTimer::singleShot(0, [&] {
             QEventLoop inner;
@@ -276,6 +281,12 @@ private slots:
                     QRadioButton* r = choice == "N" ? w->radExitSavN : choice == "G" ? w->radExitSavG : w->radExitSavF;
                     r->click();
                     w->butExitExit->click();
+                });
+                // Saved settings are reported before the program goes: "Settings saved." is
+                // answered (the quit dialog itself is answered above).
+                saved = std::make_unique<zt::ModalAnswerer>([](QWidget* m) {
+                    if (auto* box = qobject_cast<messSkin*>(m))
+                        box->bY->click();
                 });
                 w->fWindExitDial();
                 dialogReturned = true;
@@ -303,10 +314,12 @@ private slots:
         QVERIFY(!w->diaExit->isVisible());
         QVERIFY(!w->gExitDial);
         QCOMPARE(w->gConf, conf);
-        if (choice == "N") { // nothing is saved
-            QVERIFY(!QFileInfo::exists(w->gHome + "zelto.cfg"));
-            QVERIFY(!QFileInfo::exists(zt::workDir() + "/two.cfg"));
-        }
+        // Only the chosen set is saved.
+        QCOMPARE(QFileInfo::exists(w->gHome + "zelto.cfg"), choice == "G");
+        QCOMPARE(QFileInfo::exists(zt::workDir() + "/two.cfg"), choice == "F");
+        QCOMPARE(saved->all.size(), choice == "N" ? 0 : 1);
+        if (choice != "N")
+            QCOMPARE(saved->all.first().labels, QStringList({"Settings saved."}));
         // Loops started afterwards run normally again.
         QCOMPARE(probeLoop(), 7);
         // The main window goes without a warning (checked at cleanup).

@@ -181,9 +181,10 @@ private slots:
         }
         QCOMPARE(w->fraMenu->iW, barWidth);
         QCOMPARE(w->fraMenu->width(), barWidth);
-        // Centred horizontally at the bottom of the screen.
+        // Centred horizontally at the bottom of the screen, on its edge (the built-in settings,
+        // read last at start, give screen height - bar height).
         QCOMPARE(w->fraMenu->iX, (1920 - barWidth) / 2);
-        QCOMPARE(w->fraMenu->pos(), QPoint((1920 - barWidth) / 2, 1080 - 40 - 1));
+        QCOMPARE(w->fraMenu->pos(), QPoint((1920 - barWidth) / 2, 1080 - 40));
     }
 
     void barWithOwnSettingsKeepsItsPlace()

@@ -1,0 +1,338 @@
+// Settings files: the built-in defaults, the general settings and the settings of one title file,
+// one "Key=value ' comment" line per setting; reading applies them, writing saves the set in force.
+
+#include "Zelto_winMain.h"
+
+#include <QMessageBox>
+
+#include <iterator>
+
+namespace {
+
+// Font weights in settings files are on the scale 0 ... 99 (50 normal, 75 bold); Qt's run from
+// 100 to 900. The two scales meet at these points, and between them the conversion is linear.
+struct objWeig {
+    int file;
+    int qt;
+};
+constexpr objWeig kWeig[] = {{0, 100}, {12, 200}, {25, 300}, {50, 400}, {57, 500},
+                             {63, 600}, {75, 700}, {81, 800}, {87, 900}, {99, 1000}};
+
+int fWeigRead(int file)
+{
+    file = qBound(0, file, 99);
+    for (size_t k = 1; k < std::size(kWeig); ++k)
+        if (file <= kWeig[k].file) {
+            const objWeig a = kWeig[k - 1], b = kWeig[k];
+            return a.qt + (file - a.file) * (b.qt - a.qt) / (b.file - a.file);
+        }
+    return 1000;
+}
+
+int fWeigWrit(int qt)
+{
+    qt = qBound(100, qt, 1000);
+    for (size_t k = 1; k < std::size(kWeig); ++k)
+        if (qt <= kWeig[k].qt) {
+            const objWeig a = kWeig[k - 1], b = kWeig[k];
+            return a.file + (qt - a.qt) * (b.file - a.file) / (b.qt - a.qt);
+        }
+    return 99;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- paths
+
+QString winMain::fConfPath(int iConf) const
+{
+    if (iConf == 1)
+        return gHome + "zelto.cfg";
+    if (iConf == 2) {
+        if (gFile.size() <= 4)
+            return QString();
+        // A title file that is itself named ".cfg" keeps its titles: its settings go beside it.
+        if (gFile.endsWith(".cfg", Qt::CaseInsensitive))
+            return gFile + ".cfg";
+        return gFile.left(gFile.size() - 4) + ".cfg";
+    }
+    return QStringLiteral(":/Help/Zelto_Default.cfg");
+}
+
+// ---------------------------------------------------------------- reading
+
+void winMain::fConfRead()
+{
+    const QString path = fConfPath(gConf == 1 || gConf == 2 ? gConf : 0);
+    if (path.isEmpty())
+        return;
+    oConf.setFileName(path);
+    if (!oConf.open(QIODevice::ReadOnly | QIODevice::Text))
+        return;
+    gConfLang = gLang;
+    while (!oConf.atEnd()) {
+        // Settings lines go through their own normaliser: the title files' carries open style
+        // tags from line to line, which would spoil every key after a title file left one open.
+        const QString line = QString::fromUtf8(oConf.readLine()).simplified();
+        if (line.isEmpty())
+            continue;
+        const qsizetype eq = line.indexOf('=');
+        if (eq < 0)
+            continue;
+        const QString key = line.left(eq).trimmed();
+        QString value = line.mid(eq + 1);
+        const qsizetype eq2 = value.indexOf('=');
+        if (eq2 >= 0)
+            value = value.left(eq2);
+        const qsizetype quote = value.indexOf('\'');
+        if (quote >= 0)
+            value = value.left(quote);
+        fConfConf(key, value.trimmed());
+    }
+    oConf.close();
+    fConfSprd();
+}
+
+void winMain::fConfConf(QString pVari, QString pValu)
+{
+    bool ok = false;
+    int iValu = pValu.toInt(&ok, 10);
+    if (!ok)
+        iValu = 0;
+    const bool bValu = pValu == "true";
+    double dValu = pValu.toDouble(&ok);
+    if (!ok)
+        dValu = 0;
+    const bool colour = pValu.size() == 7 && pValu.startsWith('#');
+    const int sw = objWind.widt;
+    const int sh = objWind.heig;
+    auto inRange = [](const objMinMax& m, int v) { return v >= m.mini && v <= m.maxi ? v : m.val0; };
+
+    if (pVari == "Grid-H") {
+        diaGrid->iH = iValu;
+    } else if (pVari == "Grid-W") {
+        diaGrid->iW = iValu;
+    } else if (pVari == "Grid-X") {
+        diaGrid->iX = iValu < 0 ? (sw - diaGrid->iW) / 2 : iValu;
+    } else if (pVari == "Grid-Y") {
+        diaGrid->iY = iValu < 0 ? sh - fraMenu->iH - diaGrid->iH : iValu;
+    } else if (pVari == "GridFontFami") {
+        gGridFont.setFamily(pValu == "?" ? gSystFontFami : pValu);
+    } else if (pVari == "GridFontSize") {
+        if (iValu > 0)
+            gGridFont.setPointSize(iValu);
+    } else if (pVari == "JumpBase") {
+        // The jump step as its spin box holds it: 0.1 ... 1.0, one decimal. When the box shows
+        // another value than before, it hands that value on.
+        gJumpBase = dValu;
+        const double shown = qBound(0.1, qRound(dValu * 10) / 10.0, 1.0);
+        if (!qFuzzyCompare(shown, gJumpShow)) {
+            gJumpShow = shown;
+            gJumpBase = shown;
+        }
+    } else if (pVari == "Lang") {
+        gLang = iValu == 1 ? 1 : 0;
+    } else if (pVari == "MenuLink") {
+        diaGrid->bLink = bValu;
+        if (!g1rst)
+            fraMenu->bLink = bValu;
+        if (butGridLink)
+            butGridLink->setIcon(QIcon(bValu ? ":/Imag/Zelto_link_none.png" : ":/Imag/Zelto_link_done.png"));
+    } else if (pVari == "Menu-H") {
+        fraMenu->iH = iValu;
+    } else if (pVari == "Menu-W") {
+        // The bar sizes itself to its buttons, unless file settings (or the defaults with a file
+        // in use) give its width.
+        if (!gWork && gConf <= 1)
+            fMenuAdapt(0);
+        else if (gWork && gConf == 1)
+            fMenuAdapt(gSrtx ? 2 : 1);
+        else
+            fraMenu->iW = iValu;
+    } else if (pVari == "Menu-X") {
+        fraMenu->iX = iValu < 0 || gConf <= 1 ? (sw - fraMenu->iW) / 2 : iValu;
+    } else if (pVari == "Menu-Y") {
+        fraMenu->iY = iValu < 0 ? sh - fraMenu->iH : iValu;
+    } else if (pVari == "RowsHone") {
+        objRowsHeig.valu = inRange(objRowsHeig, iValu);
+    } else if (pVari == "RowsNumb") {
+        objRowsNumb.valu = inRange(objRowsNumb, iValu);
+    } else if (pVari == "RowsSpac") {
+        objRowsSpac.valu = inRange(objRowsSpac, iValu);
+    } else if (pVari == "Rows-H") {
+        fraRows->iH = iValu;
+    } else if (pVari == "Rows-W") {
+        fraRows->iW = iValu >= objRowsWidt.mini && iValu <= sw - 2 ? iValu : sw - 2;
+    } else if (pVari == "Rows-X") {
+        fraRows->iX = iValu;
+    } else if (pVari == "Rows-Y") {
+        fraRows->iY = iValu;
+    } else if (pVari == "TextSecoItal") {
+        gSecoItal = bValu;
+    } else if (pVari == "TextSecoText") {
+        gSecoText = bValu;
+    } else if (pVari == "WindBack") {
+        gWindBack = colour ? pValu : QStringLiteral("#000000");
+    } else if (pVari == "test") {
+        QMessageBox::information(this, "test",
+                                 QString("objRow1.spac %1, objRow2.spac %2").arg(objRow1.spac).arg(objRow2.spac));
+    } else if (pVari.size() > 4 && pVari.startsWith("Row") && pVari.at(3) >= '0' && pVari.at(3) <= '4') {
+        const int n = pVari.at(3).unicode() - '0';
+        objRows& r = *fRowsRec(n);
+        const QString f = pVari.mid(4);
+        if (f == "BackColo") {
+            r.colB = QColor(colour ? pValu : gRowsBack);
+        } else if (f == "FontItal") {
+            r.font.setItalic(bValu);
+        } else if (f == "FontName") {
+            r.font.setFamily(pValu == "?" ? gSystFontFami : pValu);
+        } else if (f == "FontSize") {
+            if (iValu > 0)
+                r.font.setPointSize(iValu);
+        } else if (f == "FontWeig") {
+            r.font.setWeight(QFont::Weight(fWeigRead(iValu)));
+        } else if (f == "Heig") {
+            r.heig = r.savH = iValu >= 0 && iValu <= 100 ? iValu : 30;
+        } else if (f == "Hori") {
+            r.hori = iValu;
+        } else if (f == "Outl") {
+            r.outl = iValu;
+        } else if (f == "OutlColo") {
+            r.colO = QColor(colour ? pValu : gOutlColo);
+        } else if (f == "Rota") {
+            r.rota = dValu;
+        } else if (f == "Show") {
+            r.show = bValu;
+        } else if (f == "Spac" && n <= 3) {
+            r.spac = r.savS = inRange(objRowsSpac, iValu);
+        } else if (f == "TextColo") {
+            r.colF = QColor(colour ? pValu : gRowsColo);
+        } else if (f == "Vert") {
+            r.vert = iValu;
+        } else if (f == "Widt") {
+            r.widt = iValu >= objRowsWidt.mini && iValu <= sw - 2 ? iValu : sw - 2;
+        } else if (f == "-X") {
+            r.x = iValu;
+        } else if (f == "-Y") {
+            r.y = iValu;
+        }
+    }
+}
+
+void winMain::fConfSprd()
+{
+    // Back to English too, when the file turned the other language off.
+    if (gLang == 1 || gConfLang == 1)
+        fLAll();
+    if (!gLogo)
+        fWindBack();
+    gRowsFont = objRow0.font;
+    fRowsFramCent();
+    fRowsAdapt();
+    fraMenu->move(fraMenu->iX, fraMenu->iY);
+    diaGrid->setGeometry(diaGrid->iX, diaGrid->iY, diaGrid->iW, diaGrid->iH);
+}
+
+// ---------------------------------------------------------------- writing
+
+QString winMain::fConfWritLine(QString sText, QString sComm)
+{
+    return sText.leftJustified(39, ' ') + "' " + sComm + "\r\n";
+}
+
+namespace {
+
+// The shortest general notation with at most 6 significant digits: 0, 1.5, -0.3.
+QString fRota(double d)
+{
+    return QString::number(d, 'g', 6);
+}
+
+} // namespace
+
+QString winMain::fConfWritRows(int iR, const objRows& r)
+{
+    const QString p = "Row" + QString::number(iR);
+    auto b = [](bool v) { return QString(v ? "true" : "false"); };
+    QString s;
+    s += fConfWritLine(p + "BackColo=" + r.colB.name(QColor::HexRgb), QString("line %1 background color").arg(iR));
+    s += fConfWritLine(p + "FontItal=" + b(r.font.italic()), "     font italic");
+    s += fConfWritLine(p + "FontName=" + r.font.family(), "     font");
+    s += fConfWritLine(p + "FontSize=" + QString::number(r.font.pointSize()), "     font size");
+    s += fConfWritLine(p + "FontWeig=" + QString::number(fWeigWrit(r.font.weight())), "     font weight");
+    s += fConfWritLine(p + "Heig=" + QString::number(r.heig), "     height");
+    s += fConfWritLine(p + "Hori=" + QString::number(r.hori), "     alignment hori. (left=-1,center=0,right=1)");
+    s += fConfWritLine(p + "Outl=" + QString::number(r.outl), "     outline thickness");
+    s += fConfWritLine(p + "OutlColo=" + r.colO.name(QColor::HexRgb), "     outline color");
+    s += fConfWritLine(p + "Rota=" + fRota(r.rota), "     rotation");
+    s += fConfWritLine(p + "Show=" + b(r.show), "     shown");
+    s += fConfWritLine(p + "Spac=" + QString::number(r.spac), "     spacing");
+    s += fConfWritLine(p + "TextColo=" + r.colF.name(QColor::HexRgb), "     text colour");
+    s += fConfWritLine(p + "Vert=" + QString::number(r.vert), "     alignment vert. (top=1,center=0,bottom=-1)");
+    s += fConfWritLine(p + "Widt=" + QString::number(r.widt), "     width");
+    s += fConfWritLine(p + "-X=" + QString::number(r.x), "     left (always 0)");
+    s += fConfWritLine(p + "-Y=" + QString::number(r.y), "     top");
+    return s;
+}
+
+QString winMain::fConfWritRowx(int iR)
+{
+    // Lines that the loaded file does not use are saved with the values of all lines.
+    return fConfWritRows(iR, gGridCols >= iR ? *fRowsRec(iR) : objRow0);
+}
+
+void winMain::fConfWrit()
+{
+    if (gConf != 1 && gConf != 2)
+        return;
+    // File settings need a title file.
+    const QString path = fConfPath(gConf);
+    if (path.isEmpty())
+        return;
+    oConf.setFileName(path);
+    if (!oConf.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    if (gConf == 1)
+        gSettGene = true;
+    else
+        gSettFile = true;
+    fSettAdapt();
+
+    auto n = [](int v) { return QString::number(v); };
+    auto b = [](bool v) { return QString(v ? "true" : "false"); };
+    QString s;
+    s += fConfWritLine("Cent-H=" + n(gRowsHcen), "center left");
+    s += fConfWritLine("Cent-V=" + n(gRowsVcen), "center top");
+    s += fConfWritLine("Grid-H=" + n(diaGrid->iH), "grid frame height");
+    s += fConfWritLine("Grid-W=" + n(diaGrid->iW), "grid frame width");
+    s += fConfWritLine("Grid-X=" + n(diaGrid->iX), "grid frame left");
+    s += fConfWritLine("Grid-Y=" + n(diaGrid->iY), "grid frame top");
+    s += fConfWritLine("GridFontFami=" + gGridFont.family(), "grid font");
+    s += fConfWritLine("GridFontSize=" + n(gGridFont.pointSize()), "grid font size");
+    s += fConfWritLine("JumpBase=" + QString::number(gJumpBase, 'f', 1), "jump base (1/10 sec.)");
+    s += fConfWritLine("Lang=" + n(gLang), "0=english,1=other (from Zelto_Lang.txt)");
+    s += fConfWritLine("MenuLink=" + b(diaGrid->bLink), "menu linked to grid");
+    s += fConfWritLine("Menu-H=" + n(fraMenu->iH), "menu height");
+    s += fConfWritLine("Menu-W=" + n(fraMenu->iW), "menu width");
+    s += fConfWritLine("Menu-X=" + n(fraMenu->iX), "menu left");
+    s += fConfWritLine("Menu-Y=" + n(fraMenu->iY), "menu top");
+    s += fConfWritRows(0, objRow0);
+    for (int r = 1; r <= 4; ++r)
+        s += fConfWritRowx(r);
+    s += fConfWritLine("RowsHone=" + n(objRowsHeig.valu), "height of one line");
+    s += fConfWritLine("RowsNumb=" + n(objRowsNumb.valu), "number of lines (min=1,max=4)");
+    s += fConfWritLine("RowsSpac=" + n(objRowsSpac.valu), "space between lines");
+    s += fConfWritLine("Rows-H=" + n(fraRows->iH), "display frame height");
+    s += fConfWritLine("Rows-W=" + n(fraRows->iW), "display frame width");
+    s += fConfWritLine("Rows-X=" + n(fraRows->iX), "display frame left");
+    s += fConfWritLine("Rows-Y=" + n(fraRows->iY), "display frame top");
+    s += fConfWritLine("TextSecoItal=" + b(gSecoItal), "Second text line in italic");
+    s += fConfWritLine("TextSecoText=" + b(gSecoText), "Single text line displayed on second line");
+    s += fConfWritLine("WindBack=" + gWindBack, "screen background color");
+    // Written in binary mode: the lines end in CR LF on every system.
+    oConf.write(s.toUtf8());
+    oConf.close();
+
+    messSkin m;
+    m.fMess(winWind, fraMenu, fL("msgConfWriteDone"), fL("butOkOk"), "");
+}

@@ -1,0 +1,281 @@
+// Settings files: the key rules of the reader, the built-in defaults, and the writer's format read
+// back by the reader.
+
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+
+#include "zelto_test.h"
+
+namespace {
+
+// Reads `text` as the settings of a title file t.txt in the working folder.
+void readConf(winMain* w, const QByteArray& text, int conf = 2)
+{
+    w->gFile = zt::workDir() + "/t.txt";
+    zt::writeFile(conf == 2 ? "t.cfg" : "general.cfg", text);
+    if (conf == 1)
+        QFile::copy(zt::workDir() + "/general.cfg", w->gHome + "zelto.cfg");
+    w->gConf = conf;
+    w->fConfRead();
+    if (conf == 1)
+        QFile::remove(w->gHome + "zelto.cfg");
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Writes the settings in force, answering "Settings saved.".
+QStringList writeConf(winMain* w, int conf)
+{
+    zt::ModalAnswerer ok(zt::ModalAnswerer::Kind::ClickText, "OK");
+    w->gConf = conf;
+    w->fConfWrit();
+    QStringList labels;
+    for (const zt::ModalSeen& m : ok.all)
+        labels << m.labels;
+    return labels;
+}
+
+} // namespace
+
+class TestConf : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup()
+    {
+        QFile::remove(zt::homeDir() + "/.zelto/zelto.cfg");
+        // The offscreen platform cannot size the test key's top-level message box and says so.
+        QStringList rest;
+        for (const QString& m : zt::takeWarnings())
+            if (!m.contains("This plugin does not support propagateSizeHints()"))
+                rest << m;
+        QVERIFY2(rest.isEmpty(), qPrintable(rest.join('\n')));
+    }
+
+    void keyRules()
+    {
+        auto w = zt::makeMain();
+        w->gRowsColo = "#abcdef";
+        readConf(w.get(), "Row1Heig=150\nRow1Spac=-21\nRows-W=99\nRow3Widt=-1\n"
+                          "Row2TextColo=red\nRow3TextColo=#12345\nRow4TextColo=#zzzzzz\n"
+                          "Row0FontName=?\nGridFontFami=?\nrow2show=false\nLang=2\n"
+                          "Row0Heig=40      ' a comment, with = and ' in it\nRow1FontName=A=B\n"
+                          "Row1Rota=1.5\nRow2Rota=2\nRow3Heig=abc\nRow2FontSize=0\nRow1FontWeig=75\n"
+                          "  \t\nthis line has no key\nRow4Spac=9\n");
+        QCOMPARE(w->objRow1.heig, 30);
+        QCOMPARE(w->objRow1.savH, 30);
+        QCOMPARE(w->objRow1.spac, 0);
+        QCOMPARE(w->objRow1.savS, 0);
+        QCOMPARE(w->fraRows->iW, 1918);
+        QCOMPARE(w->objRow3.widt, 1918);
+        QCOMPARE(w->objRow2.colF, QColor("#abcdef"));
+        QCOMPARE(w->objRow3.colF, QColor("#abcdef"));
+        QCOMPARE(w->objRow4.colF, QColor("#zzzzzz"));  // passed on unchecked
+        QCOMPARE(w->objRow0.font.family(), w->gSystFontFami);
+        QCOMPARE(w->gGridFont.family(), w->gSystFontFami);
+        QVERIFY(w->objRow2.show);  // the key in the wrong letter case is no key
+        QCOMPARE(w->gLang, 0);
+        QCOMPARE(w->objRow0.heig, 40);
+        QCOMPARE(w->objRow1.font.family(), QString("A"));
+        QCOMPARE(w->objRow1.rota, 1.5);
+        QCOMPARE(w->objRow2.rota, 2.0);
+        QCOMPARE(w->objRow3.heig, 0);
+        QCOMPARE(w->objRow2.font.pointSize(), 22);
+        QCOMPARE(w->objRow1.font.weight(), QFont::Bold);
+        QCOMPARE(w->objRow4.spac, 0);
+    }
+
+    void positionsFromTheOtherValues()
+    {
+        auto w = zt::makeMain();
+        readConf(w.get(), "Grid-W=1278\nGrid-X=-1\nMenu-X=100\n", 1);
+        QCOMPARE(w->diaGrid->iX, 321);
+        QCOMPARE(w->fraMenu->iX, (1920 - w->fraMenu->iW) / 2);  // general settings centre the bar
+        readConf(w.get(), "Menu-X=100\n", 2);
+        QCOMPARE(w->fraMenu->iX, 100);
+        QCOMPARE(w->fraMenu->x(), 100);
+        // A file without Menu-Y keeps the bar's top.
+        w->fraMenu->iY = 500;
+        readConf(w.get(), "Rows-X=7\n");
+        QCOMPARE(w->fraMenu->iY, 500);
+        QCOMPARE(w->fraMenu->y(), 500);
+    }
+
+    void jumpStepThroughItsSpinBox()
+    {
+        auto w = zt::makeMain();
+        QCOMPARE(w->gJumpShow, 0.2);
+        readConf(w.get(), "JumpBase=0.05\n");
+        QCOMPARE(w->gJumpBase, 0.1);
+        QCOMPARE(w->gJumpShow, 0.1);
+        readConf(w.get(), "JumpBase=0.05\n");
+        QCOMPARE(w->gJumpBase, 0.05);
+        readConf(w.get(), "JumpBase=7\n");
+        QCOMPARE(w->gJumpBase, 1.0);
+    }
+
+    void optionsAndVisibility()
+    {
+        auto w = zt::makeMain();
+        w->gSecoText = true;
+        readConf(w.get(), "TextSecoText=false\nTextSecoItal=true\nRow1Show=false\n");
+        QVERIFY(!w->gSecoText);
+        QVERIFY(w->gSecoItal);
+        QVERIFY(!w->objRow1.show);
+        // A title file read afterwards shows the lines its titles use.
+        zt::load(w.get(), zt::writeFile("uses.txt", "one\\two\n"));
+        QVERIFY(w->objRow1.show);
+    }
+
+    void missingFileChangesNothing()
+    {
+        auto w = zt::makeMain();
+        w->objRow1.heig = 44;
+        w->gFile = zt::workDir() + "/nothing-here.txt";
+        w->gConf = 2;
+        w->fConfRead();
+        QCOMPARE(w->objRow1.heig, 44);
+        // The settings of a title file sit beside it, one for a.txt and a.srt alike.
+        w->gFile = "/shows/a.srt";
+        QCOMPARE(w->fConfPath(2), QString("/shows/a.cfg"));
+        w->gFile = "/shows/a.txt";
+        QCOMPARE(w->fConfPath(2), QString("/shows/a.cfg"));
+        w->gFile = "";
+        QCOMPARE(w->fConfPath(2), QString());
+    }
+
+    void testKeyShowsTheSpacings()
+    {
+        auto w = zt::makeMain();
+        w->objRow1.spac = 3;
+        w->objRow2.spac = 4;
+        zt::ModalAnswerer ok(zt::ModalAnswerer::Kind::ClickText, "OK");
+        readConf(w.get(), "test=1\n");
+        QCOMPARE(ok.all.size(), 1);
+        QCOMPARE(ok.seen.className, QString("QMessageBox"));
+        QVERIFY(ok.seen.labels.contains("objRow1.spac 3, objRow2.spac 4"));
+    }
+
+    void builtInDefaults()
+    {
+        const QByteArray d = readAll(":/Help/Zelto_Default.cfg");
+        const QList<QByteArray> lines = d.split('\n');
+        QCOMPARE(lines.size(), 110);  // 109 lines and the empty rest after the last line end
+        QVERIFY(lines.last().isEmpty());
+        for (int i = 0; i < 109; ++i) {
+            QVERIFY(lines.at(i).endsWith('\r'));
+            QCOMPARE(lines.at(i).indexOf('\''), 39);
+        }
+        QVERIFY(!d.contains("Row4Spac") && !d.contains("test="));
+        // Read at start: the records and frames hold these values.
+        auto w = zt::makeMain();
+        QCOMPARE(w->objRow3.y, 60);
+        QCOMPARE(w->objRow0.font.pointSize(), 22);
+        QCOMPARE(w->diaGrid->iW, 1278);
+        QCOMPARE(w->fraMenu->iY, 1080 - 40);
+        QCOMPARE(w->gWindBack, QString("#000000"));
+    }
+
+    // ---------------------------------------------------------------- writing
+
+    void writtenAndReadBack()
+    {
+        auto w = zt::makeMain();
+        zt::load(w.get(), zt::writeFile("film.txt", "one\\two\\three\\four\n"));
+        w->objRow2.colF = QColor("#123456");
+        w->objRow3.rota = 0.1 + 0.2;  // 0.30000000000000004
+        w->objRow4.font.setWeight(QFont::Bold);
+        w->objRow1.font.setItalic(true);
+        w->objRow1.hori = -1;
+        w->objRow4.vert = -1;
+        w->gSecoItal = true;
+        w->gWindBack = "#203040";
+        w->gRowsHcen = 960;
+        const QString path = w->gHome + "zelto.cfg";
+        QCOMPARE(writeConf(w.get(), 1), QStringList({"Settings saved."}));
+        QVERIFY(w->gSettGene);
+        const QByteArray text = readAll(path);
+        QList<QByteArray> lines = text.split('\n');
+        QCOMPARE(lines.size(), 111);
+        QCOMPARE(lines.first(), QByteArray("Cent-H=960                             ' center left\r"));
+        QVERIFY(text.contains("Row3Rota=0.3 "));
+        QVERIFY(text.contains("JumpBase=0.2 "));
+        QVERIFY(text.contains("Row4FontWeig=75 "));
+        QVERIFY(text.contains("Row4Spac="));
+        QVERIFY(text.contains("Row0FontName=" + w->gSystFontFami.toUtf8() + " "));
+
+        auto again = zt::makeMain();
+        QFile::copy(path, zt::workDir() + "/back.cfg");
+        readConf(again.get(), readAll(path));
+        for (int n = 0; n <= 4; ++n) {
+            const objRows& a = *w->fRowsRec(n);
+            const objRows& b = *again->fRowsRec(n);
+            QCOMPARE(b.colF, a.colF);
+            QCOMPARE(b.colB, a.colB);
+            QCOMPARE(b.colO, a.colO);
+            QCOMPARE(b.font.family(), a.font.family());
+            QCOMPARE(b.font.pointSize(), a.font.pointSize());
+            QCOMPARE(b.font.weight(), a.font.weight());
+            QCOMPARE(b.font.italic(), a.font.italic());
+            QCOMPARE(b.hori, a.hori);
+            QCOMPARE(b.vert, a.vert);
+            QCOMPARE(qRound(b.rota * 10), qRound(a.rota * 10));
+            QCOMPARE(b.outl, a.outl);
+            QCOMPARE(b.show, a.show);
+        }
+        QVERIFY(again->gSecoItal);
+        QCOMPARE(again->gWindBack, QString("#203040"));
+
+        // A second save replaces the file.
+        writeConf(w.get(), 1);
+        QCOMPARE(readAll(path).size(), text.size());
+    }
+
+    void unusedLinesSavedWithTheValuesOfAllLines()
+    {
+        auto w = zt::makeMain();
+        zt::load(w.get(), zt::writeFile("two.srt", "1\n00:00:01,000 --> 00:00:02,000\na\nb\n\n"));
+        QCOMPARE(w->gGridCols, 2);
+        w->objRow0.colB = QColor("#101010");
+        w->objRow2.colB = QColor("#202020");
+        w->objRow3.colB = QColor("#303030");
+        QStringList labels = writeConf(w.get(), 2);
+        QCOMPARE(labels, QStringList({"Settings saved."}));
+        QVERIFY(w->gSettFile);
+        const QByteArray text = readAll(zt::workDir() + "/two.cfg");
+        QVERIFY(text.contains("Row2BackColo=#202020"));
+        QVERIFY(text.contains("Row3BackColo=#101010"));
+        QVERIFY(text.contains("Row4BackColo=#101010"));
+    }
+
+    void longSettingTextAndNoTitleFile()
+    {
+        auto w = zt::makeMain();
+        w->objRow1.font.setFamily("ABCDEFGHIJKLMNOPQRSTUVWXYZabcd");  // 30 characters
+        writeConf(w.get(), 1);
+        const QByteArray text = readAll(w->gHome + "zelto.cfg");
+        QVERIFY(text.contains("Row1FontName=ABCDEFGHIJKLMNOPQRSTUVWXYZabcd'      font\r\n"));
+        // File settings need a title file: nothing is written, nothing is said.
+        w->gFile.clear();
+        QVERIFY(writeConf(w.get(), 2).isEmpty());
+        QVERIFY(!w->gSettFile);
+        QVERIFY(!QFileInfo::exists(".cfg"));
+    }
+
+    void aTitleFileNamedCfgKeepsItsTitles()
+    {
+        auto w = zt::makeMain();
+        const QString title = zt::writeFile("odd.cfg", "one\ntwo\n");
+        zt::load(w.get(), title);
+        writeConf(w.get(), 2);
+        QCOMPARE(readAll(title), QByteArray("one\ntwo\n"));
+        QVERIFY(readAll(title + ".cfg").startsWith("Cent-H="));
+    }
+};
+
+ZELTO_TEST_MAIN(TestConf)
+#include "tst_conf.moc"
