@@ -6,7 +6,7 @@
 #   bash fuzz/run.sh [seconds per target, default 300] [target ...]
 #
 # Targets: fuzz_text (plain-text reader), fuzz_subrip (SubRip reader and checker), fuzz_lang
-# (language file). Each target's new inputs are kept in build-fuzz/corpus/<target>/ and reused by
+# (language file), fuzz_conf (settings file). Each target's new inputs are kept in build-fuzz/corpus/<target>/ and reused by
 # the next run. Leaks are looked for in a last pass over that corpus (checking at every new input
 # would cost most of the run).
 set -euo pipefail
@@ -14,7 +14,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 secs="${1:-300}"
 [ $# -gt 0 ] && shift
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(fuzz_text fuzz_subrip fuzz_lang)
+[ ${#targets[@]} -gt 0 ] || targets=(fuzz_text fuzz_subrip fuzz_lang fuzz_conf)
 
 source "$root/tools/packages.sh"
 zelto_packages "${zelto_base_packages[@]}" clang-14 libclang-rt-14-dev
@@ -40,6 +40,7 @@ for t in "${targets[@]}"; do
         fuzz_text) maxlen=4096; seeds=("$root/fuzz/seeds/text"); dict=(-dict="$root/fuzz/text.dict") ;;
         fuzz_subrip) maxlen=8192; seeds=(); dict=(-dict="$root/fuzz/subrip.dict") ;;
         fuzz_lang) maxlen=8192; seeds=("$root/fuzz/seeds/lang"); dict=() ;;
+        fuzz_conf) maxlen=8192; seeds=("$root/fuzz/seeds/conf"); dict=() ;;
         *) echo "unknown target $t"; exit 2 ;;
     esac
     corpus="$build/corpus/$t"
