@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QFrame>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QString>
@@ -219,6 +220,31 @@ protected:
 private:
     bool bDone = false;
 };
+
+// A colour or font picker that has answered or closed is not used again.
+template <class Picker>
+void fPickDone(QPointer<Picker>& pick)
+{
+    if (pick)
+        pick->deleteLater();
+    pick = nullptr;
+}
+
+// The opener of a colour or font picker toggles it: called while it is open (`open`), it closes
+// it; else `make` makes a new one.
+template <class Picker, class Make>
+void fPickOpen(QPointer<Picker>& pick, bool& open, Make make)
+{
+    if (open) {
+        open = false;
+        if (pick)
+            pick->fGridClos();
+        return;
+    }
+    open = true;
+    fPickDone(pick);
+    pick = make();
+}
 
 // Picker for one existing title file; deletes itself after closing.
 class diaFileSkin : public QFrame {

@@ -346,23 +346,18 @@ void winMain::fGridFind()
 
 void winMain::fGridFontDial()
 {
-    if (gGridDial) {
-        gGridDial = false;
-        if (diaGridFont)
-            diaGridFont->fGridClos();
-        return;
-    }
-    gGridDial = true;
-    if (diaGridFont)
-        diaGridFont->deleteLater();
-    diaGridFont = new diaFontSkin(winWind, fraMenu, fL("diaGridFont"), gGridFont);
-    connect(diaGridFont, &diaFontSkin::sClosed, this, &winMain::fGridFontClos);
-    connect(diaGridFont, &diaFontSkin::sFontGet, this, &winMain::fGridFontGet);
+    fPickOpen(diaGridFont, gGridDial, [this] {
+        auto* p = new diaFontSkin(winWind, fraMenu, fL("diaGridFont"), gGridFont);
+        connect(p, &diaFontSkin::sClosed, this, &winMain::fGridFontClos);
+        connect(p, &diaFontSkin::sFontGet, this, &winMain::fGridFontGet);
+        return p;
+    });
 }
 
 void winMain::fGridFontClos()
 {
     gGridDial = false;
+    fPickDone(diaGridFont);
 }
 
 void winMain::fGridFontGet(QFont pFont)
@@ -372,6 +367,7 @@ void winMain::fGridFontGet(QFont pFont)
         fGridFontSize();
     }
     gGridDial = false;
+    fPickDone(diaGridFont);
 }
 
 void winMain::fGridFontSize()

@@ -71,35 +71,6 @@ void winMain::fRowsVertBott()
 
 // ---------------------------------------------------------------- pickers
 
-namespace {
-
-// A picker that has answered or closed is not used again.
-template <class Picker>
-void fPickDone(QPointer<Picker>& pick)
-{
-    if (pick)
-        pick->deleteLater();
-    pick = nullptr;
-}
-
-// The opener of a picker toggles it: called while it is open, it closes it; else `make` makes a
-// new one.
-template <class Picker, class Make>
-void fPickOpen(QPointer<Picker>& pick, bool& open, Make make)
-{
-    if (open) {
-        open = false;
-        if (pick)
-            pick->fGridClos();
-        return;
-    }
-    open = true;
-    fPickDone(pick);
-    pick = make();
-}
-
-} // namespace
-
 void winMain::fRowsOutlDial()
 {
     fPickOpen(diaColoOutl, gOutlDial, [this] {
