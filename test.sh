@@ -4,6 +4,7 @@
 # behaviour fail that run). Fails when either suite fails.
 set -euo pipefail
 root="$(cd "$(dirname "$0")" && pwd)"
+zelto_want_desktop=1
 source "$root/tools/ready.sh"
 
 # Debug, so that Qt's own range checks in inline code (QList::at and the like) are on as well.

@@ -423,7 +423,7 @@ void diaGridC::fGridGoto()
     connect(butCanc, &QPushButton::clicked, this, &diaGridC::fGridGotoCanc);
 
     gGridGoto = false;
-    diaGoto->exec();
+    fDialExec(diaGoto);
 
     if (gGridGoto) {
         const int r = ediGoto->text().toInt();
@@ -478,7 +478,7 @@ void diaGridC::fGridFind()
     connect(butCanc, &QPushButton::clicked, this, &diaGridC::fGridFindCanc);
 
     gGridFind = false;
-    diaFind->exec();
+    fDialExec(diaFind);
 
     const QString sText = ediFind->text();
     delete diaFind;

@@ -2,6 +2,11 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QCompleter>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QAbstractItemView>
 #include <QCursor>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -80,6 +85,21 @@ const QString sPickCanc = QStringLiteral("Cancel");
 const QString sPickButt = QStringLiteral(
     "height:20px;width:70px;background-color:#151515;color:#ffffff;border:1px solid #0055aa;"
     "border-radius:3px;text-align:left;padding-left:2px;");
+
+} // namespace
+
+labKeep::labKeep(const QString& sText, QObject* parent) : QObject(parent), sKeep(sText) {}
+
+bool labKeep::eventFilter(QObject* o, QEvent* e)
+{
+    // Before the button is drawn, whatever renamed it since.
+    if (e->type() == QEvent::Paint || e->type() == QEvent::Show)
+        if (auto* b = qobject_cast<QAbstractButton*>(o); b && b->text() != sKeep)
+            b->setText(sKeep);
+    return false;
+}
+
+namespace {
 
 // The common part of a picker frame: placement against the bar, fixed size, style, title bar and
 // close cross (returned, for the owner class to connect).
@@ -207,6 +227,23 @@ QPushButton* fColoAddi(QColorDialog* d)
 }
 
 } // namespace
+
+int fDialExec(QDialog* d)
+{
+    // Window managers (and an X server without one) hand the keyboard to no window when a dialog
+    // closes: the window that was active gets it back, with its own focus widget, the grid say.
+    QPointer<QWidget> back = QApplication::activeWindow();
+    if (!back && d->parentWidget())
+        back = d->parentWidget()->window();
+    QPointer<QWidget> focus = back ? back->focusWidget() : nullptr;
+    const int r = d->exec();
+    if (back && back->isVisible()) {
+        back->activateWindow();
+        if (focus && focus->isVisible())
+            focus->setFocus();
+    }
+    return r;
+}
 
 int fCalcPosX(int iWidt)
 {
@@ -502,7 +539,7 @@ bool messSkin::fMess(QWidget* parent, QFrame* menu, QString sMess, QString sBut1
     }
 
     move(fCalcPosX(iW), fCalcPosY(iH, menu));
-    exec();
+    fDialExec(this);
     return bOk;
 }
 
@@ -720,12 +757,30 @@ diaFileSkin::diaFileSkin(QWidget* parent, QFrame* menu, QString pTitl, QString p
     diaFile->setLabelText(QFileDialog::LookIn, pFold);
     diaFile->setLabelText(QFileDialog::FileName, pFile);
     diaFile->setLabelText(QFileDialog::FileType, pType);
-    diaFile->setLabelText(QFileDialog::Accept, "Ouvrir");
-    diaFile->setLabelText(QFileDialog::Reject, "Abandon");
+    // The buttons read as in every other picker; the dialog's own captions would bring back its
+    // "&Open" and a second language beside the English interface.
+    diaFile->setLabelText(QFileDialog::Accept, sPickConf);
+    diaFile->setLabelText(QFileDialog::Reject, sPickCanc);
     connect(diaFile, &QFileDialog::fileSelected, this, &diaFileSkin::fFileGet);
     connect(diaFile, &QFileDialog::rejected, this, &diaFileSkin::fGridClos);
 
     fPickConfCanc(diaFile, QDialogButtonBox::Open, sPickButt);
+    // The dialog renames its accept button to "&Open" while a folder is selected: keep "Confirm".
+    if (QPushButton* conf = fPickRole(diaFile, QDialogButtonBox::Open, QDialogButtonBox::AcceptRole))
+        conf->installEventFilter(new labKeep(sPickConf, conf));
+
+    // A path typed into File is taken here, not by the dialog's own rules, which resolve it
+    // against their list and its completer and can land in "/" or empty the field for good.
+    ediFile = diaFile->findChild<QLineEdit*>("fileNameEdit");
+    if (auto* box = diaFile->findChild<QDialogButtonBox*>()) {
+        QObject::disconnect(box, SIGNAL(accepted()), diaFile, SLOT(accept()));
+        connect(box, &QDialogButtonBox::accepted, this, &diaFileSkin::fFileTake);
+    }
+    if (ediFile) {
+        QObject::disconnect(ediFile, nullptr, diaFile, SLOT(accept()));
+        connect(ediFile, &QLineEdit::returnPressed, this, &diaFileSkin::fFileTake);
+        connect(ediFile, &QLineEdit::textEdited, this, [this](const QString& t) { sTyped = t; });
+    }
 
     diaFile->setStyleSheet(
         "QFileDialog {background-color:#151515;border:none;}"
@@ -742,7 +797,44 @@ diaFileSkin::diaFileSkin(QWidget* parent, QFrame* menu, QString pTitl, QString p
 
     diaFile->show();
     show();
-    setFocus();
+    // The operator can type a path at once; every key File does not use still reaches the show.
+    if (ediFile)
+        ediFile->setFocus();
+    else
+        setFocus();
+}
+
+void diaFileSkin::fFileTake()
+{
+    if (bDone || !ediFile)
+        return;
+    if (QCompleter* c = ediFile->completer())
+        c->popup()->hide();
+    // What File shows now (a name picked in the list lands there), else what the operator typed
+    // (the dialog shortens a typed path to its file name when it finds the file in its list, even
+    // while another folder is shown), else the list's own choice.
+    const QStringList tries = {ediFile->text(), sTyped, diaFile->selectedFiles().value(0)};
+    for (QString sText : tries) {
+        sText = QDir::fromNativeSeparators(sText.trimmed());
+        if (sText.isEmpty())
+            continue;
+        if (sText == "~" || sText.startsWith("~/"))
+            sText = QDir::homePath() + sText.mid(1);
+        const QFileInfo fi(QDir(diaFile->directory()).absoluteFilePath(sText));
+        if (fi.isDir()) {
+            diaFile->setDirectory(fi.absoluteFilePath());
+            ediFile->clear();
+            sTyped.clear();
+            return;
+        }
+        const QString sSuff = fi.suffix().toLower();
+        if (fi.isFile() && (sSuff == "srt" || sSuff == "txt")) {
+            fFileGet(QDir::cleanPath(fi.absoluteFilePath()));
+            return;
+        }
+    }
+    // Nothing there to open: the picker stays as it is, the operator corrects the path.
+    QApplication::beep();
 }
 
 void diaFileSkin::fFileGet(QString s)

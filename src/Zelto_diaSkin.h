@@ -20,6 +20,7 @@ class QColorDialog;
 class QFileDialog;
 class QFontDialog;
 class QKeyEvent;
+class QLineEdit;
 class QMouseEvent;
 
 // x that centres a frame of width iWidt on the screen.
@@ -31,6 +32,9 @@ int fCalcPosY(int iHeig, QFrame* parMen);
 QString fStylFram();
 QString fStylTitl();
 QString fStylClos();
+
+// Runs a modal dialog; when it closes, the window that was active takes the keyboard again.
+int fDialExec(QDialog* d);
 
 // Sends a copy of a key press (same key and modifiers, no text, count 1) to pTarget.
 void fKeyForward(QWidget* pTarget, const QKeyEvent* e);
@@ -246,6 +250,19 @@ void fPickOpen(QPointer<Picker>& pick, bool& open, Make make)
     pick = make();
 }
 
+// Keeps a button's text whatever its owner sets, for the dialogs that rename their buttons.
+class labKeep : public QObject {
+    Q_OBJECT
+public:
+    labKeep(const QString& sText, QObject* parent);
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    QString sKeep;
+};
+
 // Picker for one existing title file; deletes itself after closing.
 class diaFileSkin : public QFrame {
     Q_OBJECT
@@ -255,6 +272,8 @@ public:
     QWidget* parWin = nullptr;
     QFrame* parMen = nullptr;
     QFileDialog* diaFile = nullptr;
+    // The dialog's File field, which has the focus while the picker is open.
+    QLineEdit* ediFile = nullptr;
     int iCx = 0;
     int iCy = 0;
     int iPr = 0;
@@ -271,6 +290,9 @@ signals:
 public slots:
     void fGridClos();
     void fFileGet(QString);
+    // Return in File or Confirm: opens the file typed (absolute, or in the folder shown), goes
+    // into a folder typed, and leaves the picker as it is for anything else.
+    void fFileTake();
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
@@ -279,6 +301,8 @@ protected:
 
 private:
     bool bDone = false;
+    // File's text as the operator last typed it.
+    QString sTyped;
 };
 
 // ---- dialog frames

@@ -1,6 +1,7 @@
 // Application shell: start-up, theme, logo, control bar, keyboard map, quit and reset.
 
 #include "Zelto_winMain.h"
+#include "Zelto_desk.h"
 
 #include <QApplication>
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTime>
+#include <QWindow>
 
 winMain::winMain()
 {
@@ -66,18 +68,28 @@ void winMain::fApplInit()
 
     setGeometry(0, 0, objWind.widt, objWind.heig);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    // Everything on screen is in the frame: the main window itself never shows on the desktop.
+    setAttribute(Qt::WA_DontShowOnScreen);
 }
 
 void winMain::fWindCrea()
 {
     winFram = new QMainWindow(this);
-    winFram->setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
-                            | Qt::BypassWindowManagerHint);
+    // A window the window manager manages, full screen: it stacks the dialogs (windows of this
+    // frame) in front of it and gives the keyboard to whichever the operator uses. A frame that
+    // bypassed the manager and stayed on top would hide every dialog and never take typing.
+    winFram->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     winFram->setWindowIcon(QIcon(":/Imag/zelto.png"));
+    winFram->setWindowTitle("Zelto");
     winFram->setGeometry(0, 0, objWind.widt, objWind.heig);
     // The frame is a window of its own, so keys stop there on their way up; it hands them on here.
     winFram->installEventFilter(this);
     winFram->showFullScreen();
+    // The main window is only the owner: no window of its own on the desktop, and the frame is
+    // nobody's dialog.
+    if (QWindow* h = winFram->windowHandle())
+        h->setTransientParent(nullptr);
+    fDeskSpan(winFram);
 
     winWind = new QWidget(winFram);
     winWind->setGeometry(0, 0, objWind.widt, objWind.heig);
@@ -536,7 +548,7 @@ void winMain::fWindExitDial()
     connect(butExitExit, &QPushButton::clicked, this, &winMain::fWindExit);
     connect(butExitCanc, &QPushButton::clicked, this, &winMain::fWindExitCanc);
 
-    diaExit->exec();
+    fDialExec(diaExit);
 }
 
 void winMain::fWindExitClos()

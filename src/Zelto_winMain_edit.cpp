@@ -119,7 +119,7 @@ void winMain::fGridEdit(int iR, int iC)
 
     gGridEditSave = false;
     edit->setFocus();
-    diaEdit->exec();
+    fDialExec(diaEdit);
     const bool changed = gGridEditSave && edit->isModified();
     const QString text = edit->text();
     delete diaEdit;

@@ -90,6 +90,14 @@ QPushButton* fRole(QDialog* d, QDialogButtonBox::ButtonRole role)
     return nullptr;
 }
 
+// Typing into a line edit as far as its signals go (real keys would open the completer's popup,
+// which the offscreen platform cannot raise).
+void fType(QLineEdit* e, const QString& t)
+{
+    e->setText(t);
+    emit e->textEdited(t);
+}
+
 void fMouse(QWidget* w, QEvent::Type t, QPoint g)
 {
     const bool move = t == QEvent::MouseMove;
@@ -205,7 +213,12 @@ private slots:
             QVERIFY2(f->rect().contains(r), qPrintable(b->text()));
         }
         QVERIFY(f->isVisible());
-        QCOMPARE(f->window()->focusWidget(), f);
+        // The file picker's File field takes typing at once; the other pickers take the keys on
+        // their frame.
+        if (kind == File)
+            QCOMPARE(f->window()->focusWidget(), f->findChild<QLineEdit*>("fileNameEdit"));
+        else
+            QCOMPARE(f->window()->focusWidget(), f);
 
         const auto* titl = f->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
         QVERIFY(titl);
@@ -412,6 +425,80 @@ private slots:
         QCOMPARE(p.value->first().first().toString(), fold.filePath("sub/x.srt"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!p.frame);
+    }
+
+    // A path typed into File, with Return or Confirm: the text typed decides, never the list.
+    void fileTyped_data()
+    {
+        QTest::addColumn<QString>("typed"); // %F stands for the folder shown
+        QTest::addColumn<bool>("confirm");  // else Return in File
+        QTest::addColumn<QString>("opened"); // the file reported, or "" for none
+        QTest::addColumn<QString>("folder"); // the folder shown afterwards, under %F
+        QTest::newRow("absolute, Return") << "%F/sub/x.srt" << false << "sub/x.srt" << "";
+        QTest::newRow("absolute, Confirm") << "%F/sub/x.srt" << true << "sub/x.srt" << "";
+        QTest::newRow("relative") << "b.txt" << false << "b.txt" << "";
+        QTest::newRow("relative in a folder") << "sub/x.srt" << true << "sub/x.srt" << "";
+        QTest::newRow("with blanks around") << "  a.srt " << false << "a.srt" << "";
+        QTest::newRow("folder goes in") << "sub" << false << "" << "sub";
+        QTest::newRow("absolute folder") << "%F/sub/" << true << "" << "sub";
+        QTest::newRow("missing") << "%F/nothing/here.srt" << false << "" << "";
+        QTest::newRow("missing, Confirm") << "nope.txt" << true << "" << "";
+        QTest::newRow("other type") << "c.doc" << false << "" << "";
+        QTest::newRow("empty") << "" << false << "" << "";
+    }
+
+    void fileTyped()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, confirm);
+        QFETCH(QString, opened);
+        QFETCH(QString, folder);
+        QFile doc(fold.filePath("c.doc"));
+        QVERIFY(doc.open(QIODevice::WriteOnly));
+        doc.close();
+        objPick p = fOpen(File, w->winWind, w->fraMenu, fold.path());
+        auto* f = static_cast<diaFileSkin*>(p.frame.data());
+        auto* name = f->ediFile;
+        QVERIFY(name);
+        QCOMPARE(name, f->diaFile->findChild<QLineEdit*>("fileNameEdit"));
+        const QString sRoot = QDir(fold.path()).absolutePath();
+        fType(name, QString(typed).replace("%F", sRoot));
+        if (confirm)
+            fRole(f->diaFile, QDialogButtonBox::AcceptRole)->click();
+        else
+            zt::key(name, Qt::Key_Return);
+        QCOMPARE(p.closed->count(), 0);
+        if (!opened.isEmpty()) {
+            QCOMPARE(p.value->count(), 1);
+            QCOMPARE(p.value->first().first().toString(), sRoot + "/" + opened);
+            return;
+        }
+        QCOMPARE(p.value->count(), 0);
+        QVERIFY(p.frame->isVisible());
+        QCOMPARE(QDir(f->diaFile->directory()).absolutePath(), folder.isEmpty() ? sRoot : sRoot + "/" + folder);
+        // Never wedged: the next path typed opens.
+        fType(name, sRoot + "/a.srt");
+        zt::key(name, Qt::Key_Return);
+        QCOMPARE(p.value->count(), 1);
+        QCOMPARE(p.value->first().first().toString(), sRoot + "/a.srt");
+    }
+
+    // The accept button reads "Confirm" whatever is selected, a folder included.
+    void fileConfirmStays()
+    {
+        objPick p = fOpen(File, w->winWind, w->fraMenu, fold.path());
+        auto* d = static_cast<diaFileSkin*>(p.frame.data())->diaFile;
+        QTRY_COMPARE(fListed(d), (QStringList{"a.srt", "b.txt"}));
+        QPushButton* conf = fRole(d, QDialogButtonBox::AcceptRole);
+        auto* view = d->findChild<QTreeView*>("treeView");
+        QVERIFY(view);
+        for (int r = 0; r < view->model()->rowCount(view->rootIndex()); ++r) {
+            view->setCurrentIndex(view->model()->index(r, 0, view->rootIndex()));
+            QVERIFY(QTest::qWaitForWindowExposed(p.frame->window()));
+            conf->repaint();
+            QCOMPARE(conf->text(), QString("Confirm"));
+        }
+        QCOMPARE(fRole(d, QDialogButtonBox::RejectRole)->text(), QString("Cancel"));
     }
 
     // ---------------------------------------------------------------- dragging and keys

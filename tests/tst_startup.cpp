@@ -41,7 +41,11 @@ private slots:
         QVERIFY(w->winFram->isVisible());
         QVERIFY(w->winFram->windowState() & Qt::WindowFullScreen);
         QVERIFY(w->winFram->windowFlags() & Qt::FramelessWindowHint);
-        QVERIFY(w->winFram->windowFlags() & Qt::WindowStaysOnTopHint);
+        // Managed by the window manager, so that dialogs can stand in front of it and take the keys.
+        QVERIFY(!(w->winFram->windowFlags() & Qt::BypassWindowManagerHint));
+        QVERIFY(!(w->winFram->windowFlags() & Qt::WindowStaysOnTopHint));
+        // The main window owns the frame but is no window on the desktop.
+        QVERIFY(w->testAttribute(Qt::WA_DontShowOnScreen));
         QCOMPARE(w->winFram->centralWidget(), w->winWind);
         QCOMPARE(w->winWind->geometry(), QRect(0, 0, 1920, 1080));
     }

@@ -417,6 +417,19 @@ private slots:
         // UTF-16 and UTF-32 files with their byte-order marks read as the UTF-8 one does.
         for (const char* wide : {"bom-utf-16-be.srt", "bom-utf-16-le.srt", "bom-utf-32-be.srt", "bom-utf-32-le.srt"})
             QCOMPARE(grids.value(wide), grids.value("bom-utf-8.srt"));
+        // Files from other tools' test suites, with every quirk they carry: each one loads, steps,
+        // and leaves the program usable.
+        const QFileInfoList peers = QDir(ZELTO_CORPUS "/peer").entryInfoList({"*.srt"}, QDir::Files, QDir::Name);
+        QVERIFY(peers.size() >= 50);
+        for (const QFileInfo& fi : peers) {
+            QFile f(fi.filePath());
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            zt::ModalAnswerer answer(zt::ModalAnswerer::Kind::ClickText, "OK");
+            zt::load(w.get(), zt::writeFile("peer.srt", f.readAll()));
+            QVERIFY2(answer.all.size() <= 1, qPrintable(fi.fileName()));
+            for (int k = 0; k < 4; ++k)
+                w->fButtNext();
+        }
         // Still usable after all of them.
         zt::load(w.get(), zt::writeFile("after.srt", B(1, "00:00:01,000 --> 00:00:02,000", "after")));
         QCOMPARE(titles(w.get()), (Rows{R("00:00:01,000", "00:00:02,000", {"after"})}));

@@ -4,7 +4,8 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 source "$root/tools/packages.sh"
-zelto_packages "${zelto_base_packages[@]}"
+# test.sh sets zelto_want_desktop: its suite also runs the program on a real X server.
+zelto_packages "${zelto_base_packages[@]}" ${zelto_want_desktop:+"${zelto_desktop_packages[@]}"}
 
 build="$root/build"
 if [ ! -f "$build/CMakeCache.txt" ]; then

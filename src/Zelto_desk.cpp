@@ -1,0 +1,112 @@
+#include "Zelto_desk.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
+#include <xcb/xinerama.h>
+
+#include <cstdlib>
+#include <vector>
+
+QByteArray fDeskPlat(const QByteArray& pQpa, const QByteArray& pType, const QByteArray& pWayl)
+{
+    // A Wayland client can neither keep a window above the others nor place its windows, and the
+    // show needs both (the frame over the whole desktop, every dialog where it belongs). So on a
+    // Wayland session the program runs on X11 through XWayland, unless the user chose a platform.
+    if (!pQpa.isEmpty())
+        return QByteArray();
+    if (pType == "wayland" || !pWayl.isEmpty())
+        return "xcb";
+    return QByteArray();
+}
+
+void fDeskPlatSet()
+{
+    const QByteArray p = fDeskPlat(qgetenv("QT_QPA_PLATFORM"), qgetenv("XDG_SESSION_TYPE"), qgetenv("WAYLAND_DISPLAY"));
+    if (!p.isEmpty())
+        qputenv("QT_QPA_PLATFORM", p);
+}
+
+QString fDeskMiss(const QByteArray& pQpa, const QByteArray& pDisp)
+{
+    // Only X11 is looked at: other platforms (offscreen, a Wayland compositor chosen by the user)
+    // report for themselves.
+    if (!pQpa.isEmpty() && !pQpa.startsWith("xcb"))
+        return QString();
+    bool bOpen = false;
+    if (!pDisp.isEmpty()) {
+        xcb_connection_t* c = xcb_connect(pDisp.constData(), nullptr);
+        bOpen = c && !xcb_connection_has_error(c);
+        if (c)
+            xcb_disconnect(c);
+    }
+    if (bOpen)
+        return QString();
+    const QString sWhy = pDisp.isEmpty() ? QStringLiteral("DISPLAY is not set")
+                                         : QStringLiteral("display %1 cannot be opened").arg(QString::fromLocal8Bit(pDisp));
+    return QStringLiteral("zelto: no graphical display (%1). Start Zelto from a desktop session, or try it "
+                          "headless with: xvfb-run -a zelto")
+        .arg(sWhy);
+}
+
+namespace {
+
+xcb_atom_t fAtom(xcb_connection_t* c, const char* name)
+{
+    xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr);
+    const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+    free(r);
+    return a;
+}
+
+} // namespace
+
+void fDeskSpan(QWidget* pFram)
+{
+    if (QGuiApplication::platformName() != "xcb" || QGuiApplication::screens().size() < 2)
+        return;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    if (!c)
+        return;
+    // The monitors by the window manager's numbering, which is Xinerama's.
+    xcb_xinerama_query_screens_reply_t* q =
+        xcb_xinerama_query_screens_reply(c, xcb_xinerama_query_screens(c), nullptr);
+    if (!q)
+        return;
+    std::vector<xcb_xinerama_screen_info_t> heads(xcb_xinerama_query_screens_screen_info(q),
+                                                  xcb_xinerama_query_screens_screen_info(q)
+                                                      + xcb_xinerama_query_screens_screen_info_length(q));
+    free(q);
+    if (heads.size() < 2)
+        return;
+    uint32_t top = 0, bottom = 0, left = 0, right = 0;
+    for (uint32_t i = 1; i < heads.size(); ++i) {
+        const auto& h = heads[i];
+        if (h.y_org < heads[top].y_org)
+            top = i;
+        if (h.y_org + h.height > heads[bottom].y_org + heads[bottom].height)
+            bottom = i;
+        if (h.x_org < heads[left].x_org)
+            left = i;
+        if (h.x_org + h.width > heads[right].x_org + heads[right].width)
+            right = i;
+    }
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_client_message_event_t m = {};
+    m.response_type = XCB_CLIENT_MESSAGE;
+    m.format = 32;
+    m.window = xcb_window_t(pFram->winId());
+    m.type = fAtom(c, "_NET_WM_FULLSCREEN_MONITORS");
+    m.data.data32[0] = top;
+    m.data.data32[1] = bottom;
+    m.data.data32[2] = left;
+    m.data.data32[3] = right;
+    m.data.data32[4] = 1; // a normal application
+    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&m));
+    xcb_flush(c);
+}

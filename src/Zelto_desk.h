@@ -1,0 +1,27 @@
+#ifndef ZELTO_DESK_H
+#define ZELTO_DESK_H
+
+// The desktop the program runs on: which windowing platform, whether there is a display at all,
+// and how the full-screen frame covers a desktop of several monitors.
+
+#include <QByteArray>
+#include <QString>
+
+class QWidget;
+
+// The platform to run on when the user chose none: "xcb" on a Wayland session, else empty.
+// pQpa: QT_QPA_PLATFORM; pType: XDG_SESSION_TYPE; pWayl: WAYLAND_DISPLAY.
+QByteArray fDeskPlat(const QByteArray& pQpa, const QByteArray& pType, const QByteArray& pWayl);
+
+// Sets the platform chosen by fDeskPlat; called before the application object exists.
+void fDeskPlatSet();
+
+// Empty when the program has a display to run on; else the one line that tells the user so.
+// pQpa: the platform in force (QT_QPA_PLATFORM), pDisp: DISPLAY.
+QString fDeskMiss(const QByteArray& pQpa, const QByteArray& pDisp);
+
+// After the frame is shown full screen: on X11 with more than one monitor, asks the window
+// manager to stretch it over all of them (without a window manager its geometry already does).
+void fDeskSpan(QWidget* pFram);
+
+#endif
