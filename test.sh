@@ -14,7 +14,8 @@ cmake --build "$asan" -j "$(nproc)"
 
 status=0
 (cd "$root/build" && ctest --output-on-failure -j "$(nproc)" --timeout 600) || status=1
-# The outside project builds Zelto on its own, without sanitizers: the normal suite covers it.
+# The outside project builds Zelto on its own, without sanitizers, and the real-desktop tests
+# drive the program through the X server: the normal suite covers both.
 echo "== sanitizer build (build-asan) =="
-(cd "$asan" && ctest --output-on-failure -j "$(nproc)" --timeout 600 -E '^outside_project$') || status=1
+(cd "$asan" && ctest --output-on-failure -j "$(nproc)" --timeout 600 -E '^outside_project$' -LE '^desktop$') || status=1
 exit $status

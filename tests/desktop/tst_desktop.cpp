@@ -1,0 +1,617 @@
+// The real program on a real X server: a fresh Xvfb, no window manager or one of openbox, xfwm4
+// and mutter (ZELTO_WM), real input through XTest, and the checks made on the X server itself:
+// which window is in front, which one has the keyboard, what the screen shows.
+// The offscreen platform of the other suites has no window manager and no real input, so it
+// cannot see a dialog hidden under the frame or a field that never gets the keys.
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/XKBlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+#include <csignal>
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Waits until f() holds, up to ms milliseconds.
+bool fWait(const std::function<bool()>& f, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (true) {
+        if (f())
+            return true;
+        if (t.elapsed() > ms)
+            return false;
+        QThread::msleep(50);
+    }
+}
+
+// A process in a group of its own, so that stopping it stops what it started (mutter under its
+// D-Bus session, say).
+void fGroup(QProcess& p)
+{
+    p.setChildProcessModifier([] { ::setpgid(0, 0); });
+}
+
+void fStop(QProcess& p)
+{
+    if (p.state() == QProcess::NotRunning)
+        return;
+    const pid_t g = pid_t(p.processId());
+    ::kill(-g, SIGTERM);
+    if (!p.waitForFinished(3000)) {
+        ::kill(-g, SIGKILL);
+        p.waitForFinished(3000);
+    }
+}
+
+struct objWin {
+    Window id = 0;
+    QRect geom; // in root coordinates
+};
+
+} // namespace
+
+class TestDesktop : public QObject {
+    Q_OBJECT
+
+    QString sWm;
+    QTemporaryDir tmp;
+    QString sShots;
+    QProcess xvfb, wm, zelto;
+    Display* dpy = nullptr;
+    Window root = 0;
+    int iShot = 0;
+
+    // ---------------------------------------------------------------- the X server
+
+    bool fServStart(const QString& size)
+    {
+        // The server picks a free display number itself and writes it out once it takes clients.
+        fGroup(xvfb);
+        xvfb.setProcessChannelMode(QProcess::SeparateChannels);
+        xvfb.setReadChannel(QProcess::StandardOutput);
+        xvfb.start("Xvfb", {"-displayfd", "1", "-screen", "0", size + "x24", "-nolisten", "tcp", "-noreset"});
+        if (!xvfb.waitForStarted(5000))
+            return false;
+        QByteArray out;
+        if (!fWait([&] {
+                xvfb.waitForReadyRead(50);
+                out += xvfb.readAllStandardOutput();
+                return out.contains('\n') || xvfb.state() == QProcess::NotRunning;
+            }, 15000))
+            return false;
+        bool ok = false;
+        const int n = out.trimmed().toInt(&ok);
+        if (!ok)
+            return false;
+        const QByteArray d = ":" + QByteArray::number(n);
+        dpy = XOpenDisplay(d.constData());
+        if (!dpy)
+            return false;
+        qputenv("DISPLAY", d);
+        root = DefaultRootWindow(dpy);
+        return true;
+    }
+
+    bool fWmStart()
+    {
+        if (sWm == "none")
+            return true;
+        fGroup(wm);
+        wm.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", tmp.filePath("home"));
+        env.insert("XDG_RUNTIME_DIR", tmp.filePath("run"));
+        env.remove("WAYLAND_DISPLAY");
+        wm.setProcessEnvironment(env);
+        if (sWm == "openbox")
+            wm.start("openbox", {"--sm-disable"});
+        else if (sWm == "xfwm4")
+            wm.start("dbus-run-session", {"--", "xfwm4", "--compositor=off", "--sm-client-disable"});
+        else if (sWm == "mutter")
+            wm.start("dbus-run-session", {"--", "mutter", "--x11", "--replace"});
+        else
+            return false;
+        if (!wm.waitForStarted(5000))
+            return false;
+        // Running once it names itself on the root window and has set up its desktops; a window
+        // mapped before that may be missed by the manager's start-up (seen with openbox).
+        const Atom check = XInternAtom(dpy, "_NET_SUPPORTING_WM_CHECK", False);
+        const Atom desks = XInternAtom(dpy, "_NET_NUMBER_OF_DESKTOPS", False);
+        const Atom work = XInternAtom(dpy, "_NET_WORKAREA", False);
+        const bool up = fWait([&] {
+            return fProp(root, check).size() > 0 && fProp(root, desks).size() > 0 && fProp(root, work).size() > 0;
+        }, 20000);
+        QThread::msleep(500);
+        return up;
+    }
+
+    QByteArray fProp(Window w, Atom a, Atom type = AnyPropertyType)
+    {
+        Atom got = 0;
+        int fmt = 0;
+        unsigned long n = 0, left = 0;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(dpy, w, a, 0, 1 << 16, False, type, &got, &fmt, &n, &left, &data) != Success || !data)
+            return QByteArray();
+        const int unit = fmt == 32 ? int(sizeof(long)) : fmt / 8;
+        QByteArray r(reinterpret_cast<const char*>(data), int(n) * unit);
+        XFree(data);
+        return r;
+    }
+
+    // ---------------------------------------------------------------- windows
+
+    QList<Window> fKids(Window w)
+    {
+        Window r = 0, p = 0, *k = nullptr;
+        unsigned int n = 0;
+        QList<Window> out;
+        if (XQueryTree(dpy, w, &r, &p, &k, &n) && k) {
+            for (unsigned int i = 0; i < n; ++i)
+                out << k[i];
+            XFree(k);
+        }
+        return out; // bottom to top
+    }
+
+    Window fParent(Window w)
+    {
+        Window r = 0, p = 0, *k = nullptr;
+        unsigned int n = 0;
+        if (XQueryTree(dpy, w, &r, &p, &k, &n) && k)
+            XFree(k);
+        return p;
+    }
+
+    // The window's ancestor among the root's children: what the stacking order is made of.
+    Window fTop(Window w)
+    {
+        while (w && fParent(w) != root && fParent(w))
+            w = fParent(w);
+        return w;
+    }
+
+    bool fViewable(Window w)
+    {
+        XWindowAttributes a;
+        return XGetWindowAttributes(dpy, w, &a) && a.map_state == IsViewable;
+    }
+
+    QRect fGeom(Window w)
+    {
+        XWindowAttributes a;
+        if (!XGetWindowAttributes(dpy, w, &a))
+            return QRect();
+        int x = 0, y = 0;
+        Window c = 0;
+        XTranslateCoordinates(dpy, w, root, 0, 0, &x, &y, &c);
+        return QRect(x, y, a.width, a.height);
+    }
+
+    // Every viewable window of the program (class "zelto"), wherever a window manager put it.
+    QList<objWin> fZeltoWins()
+    {
+        QList<objWin> out;
+        std::function<void(Window)> walk = [&](Window w) {
+            XClassHint h;
+            if (XGetClassHint(dpy, w, &h)) {
+                const bool ours = h.res_class && QByteArray(h.res_class).toLower() == "zelto";
+                XFree(h.res_name);
+                XFree(h.res_class);
+                if (ours && fViewable(w))
+                    out << objWin{w, fGeom(w)};
+            }
+            for (Window k : fKids(w))
+                walk(k);
+        };
+        walk(root);
+        return out;
+    }
+
+    objWin fFram()
+    {
+        for (const objWin& w : fZeltoWins())
+            if (w.geom.width() >= 1000 && w.geom.height() >= 700)
+                return w;
+        return objWin{};
+    }
+
+    // A viewable program window of this size, other than the frame.
+    objWin fDial(QSize s)
+    {
+        for (const objWin& w : fZeltoWins())
+            if (w.geom.size() == s)
+                return w;
+        return objWin{};
+    }
+
+    // Any program window that is not the frame (a dialog or a question).
+    objWin fAnyDial()
+    {
+        for (const objWin& w : fZeltoWins())
+            if (w.geom.width() < 1000)
+                return w;
+        return objWin{};
+    }
+
+    bool fAbove(Window a, Window b)
+    {
+        const QList<Window> s = fKids(root);
+        return s.indexOf(fTop(a)) > s.indexOf(fTop(b));
+    }
+
+    // The keyboard is in w: the focus window is w, inside it, or its window manager frame.
+    bool fFocusIn(Window w)
+    {
+        Window f = 0;
+        int rev = 0;
+        XGetInputFocus(dpy, &f, &rev);
+        if (f == None || f == PointerRoot)
+            return false;
+        for (Window x = f; x && x != root; x = fParent(x))
+            if (x == w)
+                return true;
+        return fTop(f) == fTop(w);
+    }
+
+    QString fFocusName()
+    {
+        Window f = 0;
+        int rev = 0;
+        XGetInputFocus(dpy, &f, &rev);
+        return QString("0x%1").arg(f, 0, 16);
+    }
+
+    // ---------------------------------------------------------------- screen and input
+
+    QImage fShot(const QString& name, bool save = true)
+    {
+        XWindowAttributes a;
+        XGetWindowAttributes(dpy, root, &a);
+        XImage* x = XGetImage(dpy, root, 0, 0, a.width, a.height, AllPlanes, ZPixmap);
+        QImage img(a.width, a.height, QImage::Format_RGB32);
+        if (x) {
+            for (int y = 0; y < a.height; ++y)
+                for (int i = 0; i < a.width; ++i)
+                    img.setPixel(i, y, QRgb(XGetPixel(x, i, y)) | 0xff000000u);
+            XDestroyImage(x);
+        }
+        if (save)
+            img.save(QString("%1/%2-%3-%4.png").arg(sShots, sWm).arg(++iShot, 2, 10, QChar('0')).arg(name));
+        return img;
+    }
+
+    // A screenshot once the screen has settled (a compositing window manager animates a window
+    // that comes up).
+    QImage fShotStill(const QString& name)
+    {
+        QImage a = fShot(name, false);
+        for (int i = 0; i < 40; ++i) {
+            QThread::msleep(100);
+            QImage b = fShot(name, false);
+            if (b == a)
+                break;
+            a = b;
+        }
+        return fShot(name);
+    }
+
+    static int fCount(const QImage& img, QRgb c, QRect r = QRect())
+    {
+        if (r.isNull())
+            r = img.rect();
+        r &= img.rect();
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                n += (img.pixel(x, y) & 0xffffff) == (c & 0xffffff);
+        return n;
+    }
+
+    void fSync()
+    {
+        XSync(dpy, False);
+        QThread::msleep(60);
+    }
+
+    void fKey(KeySym ks, bool ctrl = false, bool shift = false)
+    {
+        const KeyCode kc = XKeysymToKeycode(dpy, ks);
+        const KeyCode kCtrl = XKeysymToKeycode(dpy, XK_Control_L), kShift = XKeysymToKeycode(dpy, XK_Shift_L);
+        if (ctrl)
+            XTestFakeKeyEvent(dpy, kCtrl, True, 0);
+        if (shift)
+            XTestFakeKeyEvent(dpy, kShift, True, 0);
+        XTestFakeKeyEvent(dpy, kc, True, 0);
+        XTestFakeKeyEvent(dpy, kc, False, 0);
+        if (shift)
+            XTestFakeKeyEvent(dpy, kShift, False, 0);
+        if (ctrl)
+            XTestFakeKeyEvent(dpy, kCtrl, False, 0);
+        fSync();
+    }
+
+    void fType(const QString& s)
+    {
+        for (QChar c : s) {
+            const KeySym ks = KeySym(c.unicode());
+            const KeyCode kc = XKeysymToKeycode(dpy, ks);
+            const bool shift = XkbKeycodeToKeysym(dpy, kc, 0, 0) != ks;
+            fKey(ks, false, shift);
+        }
+    }
+
+    void fClick(QPoint p)
+    {
+        XTestFakeMotionEvent(dpy, -1, p.x(), p.y(), 0);
+        fSync();
+        XTestFakeButtonEvent(dpy, 1, True, 0);
+        XTestFakeButtonEvent(dpy, 1, False, 0);
+        fSync();
+    }
+
+    void fDrag(QPoint a, QPoint b)
+    {
+        XTestFakeMotionEvent(dpy, -1, a.x(), a.y(), 0);
+        fSync();
+        XTestFakeButtonEvent(dpy, 1, True, 0);
+        fSync();
+        for (int i = 1; i <= 40; ++i) {
+            const QPoint p = a + (b - a) * i / 40;
+            XTestFakeMotionEvent(dpy, -1, p.x(), p.y(), 0);
+            XSync(dpy, False);
+            QThread::msleep(15);
+        }
+        XTestFakeButtonEvent(dpy, 1, False, 0);
+        fSync();
+    }
+
+    // ---------------------------------------------------------------- the program
+
+    void fWrite(const QString& rel, const QByteArray& bytes)
+    {
+        const QString p = tmp.filePath("work/" + rel);
+        QDir().mkpath(QFileInfo(p).path());
+        QFile f(p);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+    bool fStartZelto()
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", tmp.filePath("home"));
+        env.insert("XDG_RUNTIME_DIR", tmp.filePath("run"));
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        env.remove("WAYLAND_DISPLAY");
+        env.remove("QT_QPA_PLATFORMTHEME");
+        zelto.setProcessEnvironment(env);
+        zelto.setWorkingDirectory(tmp.filePath("work"));
+        zelto.setProcessChannelMode(QProcess::ForwardedChannels);
+        fGroup(zelto);
+        zelto.start(ZELTO_BIN, {});
+        if (!zelto.waitForStarted(5000))
+            return false;
+        // The frame is up; the logo goes at the clock's third tick.
+        if (!fWait([&] { return fFram().id != 0; }, 15000)) {
+            fShot("no-frame");
+            std::function<void(Window, int)> walk = [&](Window w, int depth) {
+                XClassHint h;
+                if (XGetClassHint(dpy, w, &h)) {
+                    const QRect r = fGeom(w);
+                    qWarning("%*s0x%lx %s %dx%d+%d+%d viewable %d", depth, "", w, h.res_class, r.width(), r.height(),
+                             r.x(), r.y(), fViewable(w));
+                    XFree(h.res_name);
+                    XFree(h.res_class);
+                }
+                for (Window k : fKids(w))
+                    walk(k, depth + 1);
+            };
+            walk(root, 0);
+            return false;
+        }
+        QThread::msleep(3600);
+        return true;
+    }
+
+    // A dialog has come up in front of the frame with the keyboard; its screenshot is taken.
+    objWin fDialUp(const QString& what, std::function<objWin()> find)
+    {
+        objWin d;
+        const bool up = fWait([&] { d = find(); return d.id != 0 && fFocusIn(d.id); }, 8000);
+        const objWin fr = fFram();
+        if (!up) {
+            fShot(what + "-missing");
+            qWarning("%s: up %d, focus %s", qPrintable(what), d.id != 0, qPrintable(fFocusName()));
+            return objWin{};
+        }
+        if (!fAbove(d.id, fr.id)) {
+            qWarning("%s is not in front of the frame", qPrintable(what));
+            return objWin{};
+        }
+        return d;
+    }
+
+    bool fGone(Window w)
+    {
+        return fWait([&] {
+            for (const objWin& z : fZeltoWins())
+                if (z.id == w)
+                    return false;
+            return true;
+        }, 5000);
+    }
+
+    bool fFramFocus()
+    {
+        return fWait([&] { return fFocusIn(fFram().id); }, 5000);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        sWm = qEnvironmentVariable("ZELTO_WM", "none");
+        QVERIFY(tmp.isValid());
+        sShots = QString(ZELTO_SHOTS);
+        QDir().mkpath(sShots);
+        for (const char* d : {"home", "run", "work"})
+            QVERIFY(QDir().mkpath(tmp.filePath(d)));
+        ::chmod(QFile::encodeName(tmp.filePath("run")).constData(), 0700);
+        QVERIFY2(fServStart("1920x1080"), "no X server");
+        QVERIFY2(fWmStart(), qPrintable("window manager did not start: " + sWm));
+    }
+
+    void cleanupTestCase()
+    {
+        fStop(zelto);
+        if (dpy)
+            XCloseDisplay(dpy);
+        dpy = nullptr;
+        fStop(wm);
+        fStop(xvfb);
+    }
+
+    void show()
+    {
+        QByteArray show;
+        for (int i = 1; i <= 30; ++i)
+            show += (i == 17 ? QByteArray("A banana on stage") : "Title number " + QByteArray::number(i))
+                + "\\second line " + QByteArray::number(i) + "\n";
+        fWrite("films/show.txt", show);
+        // A SubRip file whose second block has no timecode: a problem to report.
+        fWrite("faulty.srt", "1\n00:00:01,000 --> 00:00:02,000\nOne\n\n2\nno time here\nTwo\n\n");
+        QVERIFY(fStartZelto());
+
+        // The frame covers the desktop, without decoration, and has the keyboard.
+        const objWin fr = fFram();
+        QCOMPARE(fr.geom, QRect(0, 0, 1920, 1080));
+        QVERIFY2(fFramFocus(), qPrintable(fFocusName()));
+        if (sWm != "none") {
+            const QByteArray st = fProp(fr.id, XInternAtom(dpy, "_NET_WM_STATE", False), XA_ATOM);
+            const Atom full = XInternAtom(dpy, "_NET_WM_STATE_FULLSCREEN", False);
+            bool isFull = false;
+            for (int i = 0; i + int(sizeof(long)) <= st.size(); i += int(sizeof(long)))
+                isFull = isFull || Atom(*reinterpret_cast<const long*>(st.constData() + i)) == full;
+            QVERIFY(isFull);
+        }
+
+        // Quit dialog: in front, with the keys; Escape closes it and the frame has them back.
+        fKey(XK_q, true);
+        objWin q = fDialUp("quit", [&] { return fDial(QSize(300, 150)); });
+        QVERIFY(q.id);
+        QImage img = fShotStill("quit-dialog");
+        QCOMPARE(img.pixel(q.geom.center().x(), q.geom.top()) & 0xffffff, 0x0055aau);
+        QVERIFY(fCount(img, 0x0055aa, q.geom) > 500);
+        fKey(XK_Escape);
+        QVERIFY(fGone(q.id));
+        QVERIFY2(fFramFocus(), qPrintable(fFocusName()));
+
+        // A faulty file typed into the picker, relative to the folder shown; the problem message
+        // stands in front, and Return closes it.
+        fKey(XK_o, true);
+        QThread::msleep(800);
+        img = fShotStill("file-picker");
+        QVERIFY2(fCount(img, 0x0055aa) > 1500, "no picker on screen"); // its blue frame and title
+        fType("faulty.srt");
+        fKey(XK_Return);
+        objWin m = fDialUp("problem message", [&] { return fAnyDial(); });
+        QVERIFY(m.id);
+        img = fShotStill("problem-message");
+        QVERIFY(fCount(img, 0x33ff33, m.geom) > m.geom.width() * m.geom.height() / 3);
+        fKey(XK_Return);
+        QVERIFY(fGone(m.id));
+        QVERIFY2(fFramFocus(), qPrintable(fFocusName()));
+
+        // Another file: the question before leaving this one (Yes is left of the focused No).
+        fKey(XK_o, true);
+        objWin ask = fDialUp("leave question", [&] { return fAnyDial(); });
+        QVERIFY(ask.id);
+        fKey(XK_Tab, false, true);
+        fKey(XK_Return);
+        QVERIFY(fGone(ask.id));
+        QThread::msleep(800);
+        fType(tmp.filePath("work/films/show.txt"));
+        fKey(XK_Return);
+        QVERIFY2(fWait([&] { return fCount(fShot("grid-wait", false), 0x222222) > 20000; }, 8000), "no grid after opening");
+        img = fShotStill("grid");
+
+        // A click into the grid, then keypad "/" flags that row.
+        QRect g;
+        for (int y = 0; y < img.height(); y += 2)
+            for (int x = 0; x < img.width(); x += 2)
+                if ((img.pixel(x, y) & 0xffffff) == 0x222222)
+                    g |= QRect(x, y, 1, 1);
+        QVERIFY(g.height() > 60);
+        fClick(QPoint(g.left() + g.width() / 3, g.top() + g.height() * 55 / 100));
+        fKey(XK_KP_Divide);
+
+        // Go to takes "9" and Return; keypad "/" flags row 9.
+        fKey(XK_g, true);
+        objWin go = fDialUp("go to", [&] { return fDial(QSize(145, 65)); });
+        QVERIFY(go.id);
+        fShotStill("goto");
+        fType("9");
+        fKey(XK_Return);
+        QVERIFY(fGone(go.id));
+        QVERIFY2(fFramFocus(), qPrintable(fFocusName()));
+        fKey(XK_KP_Divide);
+
+        // Find takes typed text; keypad "/" flags the row found.
+        fKey(XK_f, true);
+        objWin fi = fDialUp("find", [&] { return fDial(QSize(195, 65)); });
+        QVERIFY(fi.id);
+        fType("banana");
+        fShotStill("find");
+        fKey(XK_Return);
+        QVERIFY(fGone(fi.id));
+        QVERIFY2(fFramFocus(), qPrintable(fFocusName()));
+        fKey(XK_KP_Divide);
+
+        // The show steps with Down: the display goes blank and shows the next title in turn.
+        const QRect out(0, 0, 1920, g.top() - 10); // above the grid frame
+        const int w0 = fCount(fShotStill("before-down"), 0xffffff, out);
+        fKey(XK_Down);
+        QThread::msleep(300);
+        const int w1 = fCount(fShotStill("down-1"), 0xffffff, out);
+        fKey(XK_Down);
+        QThread::msleep(300);
+        const int w2 = fCount(fShotStill("down-2"), 0xffffff, out);
+        QVERIFY2(qAbs(w1 - w0) > 50 && qAbs(w2 - w1) > 50 && (w1 - w0 > 0) != (w2 - w1 > 0),
+                 qPrintable(QString("white pixels %1, %2, %3").arg(w0).arg(w1).arg(w2)));
+
+        // Quit with the mouse on Confirm; the log beside the file holds the three flags.
+        fKey(XK_q, true);
+        q = fDialUp("quit again", [&] { return fDial(QSize(300, 150)); });
+        QVERIFY(q.id);
+        fClick(q.geom.topLeft() + QPoint(300 / 2 - 77 + 35, 110 + 10));
+        QVERIFY(zelto.waitForFinished(8000));
+        QCOMPARE(zelto.exitCode(), 0);
+        QFile log(tmp.filePath("work/films/show.log"));
+        QVERIFY2(log.open(QIODevice::ReadOnly), "no log");
+        const QString sLog = QString::fromUtf8(log.readAll());
+        QVERIFY2(sLog.contains("[Flag] Row 9 Col 1 : Text [Title number 9...]"), qPrintable(sLog));
+        QVERIFY2(sLog.contains("[Flag] Row 17 Col 1 : Text [A banana on stage...]"), qPrintable(sLog));
+        QCOMPARE(sLog.count("[Flag]"), 3);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDesktop)
+#include "tst_desktop.moc"
