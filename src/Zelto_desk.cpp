@@ -8,6 +8,7 @@
 #include <xcb/xcb.h>
 #include <xcb/xinerama.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -64,23 +65,96 @@ xcb_atom_t fAtom(xcb_connection_t* c, const char* name)
 
 } // namespace
 
-void fDeskSpan(QWidget* pFram)
+namespace {
+
+// The X connection when the program runs on X11, else null.
+xcb_connection_t* fDeskConn()
 {
-    if (QGuiApplication::platformName() != "xcb" || QGuiApplication::screens().size() < 2)
-        return;
+    if (QGuiApplication::platformName() != "xcb")
+        return nullptr;
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
-    if (!c)
-        return;
-    // The monitors by the window manager's numbering, which is Xinerama's.
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_window_t fDeskRoot(xcb_connection_t* c)
+{
+    return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+}
+
+// The window manager's word for what it supports, or nothing without a window manager.
+std::vector<xcb_atom_t> fDeskNets(xcb_connection_t* c)
+{
+    std::vector<xcb_atom_t> out;
+    const xcb_atom_t sup = fAtom(c, "_NET_SUPPORTED");
+    xcb_get_property_reply_t* r =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, fDeskRoot(c), sup, XCB_ATOM_ATOM, 0, 4096), nullptr);
+    if (r && r->format == 32) {
+        const auto* a = static_cast<const xcb_atom_t*>(xcb_get_property_value(r));
+        out.assign(a, a + xcb_get_property_value_length(r) / 4);
+    }
+    free(r);
+    return out;
+}
+
+// The monitors as the window manager numbers them, which is Xinerama's order (also where Qt
+// sees the desktop as one screen, as on a server without RandR).
+std::vector<xcb_xinerama_screen_info_t> fDeskHead(xcb_connection_t* c)
+{
+    std::vector<xcb_xinerama_screen_info_t> heads;
     xcb_xinerama_query_screens_reply_t* q =
         xcb_xinerama_query_screens_reply(c, xcb_xinerama_query_screens(c), nullptr);
-    if (!q)
-        return;
-    std::vector<xcb_xinerama_screen_info_t> heads(xcb_xinerama_query_screens_screen_info(q),
-                                                  xcb_xinerama_query_screens_screen_info(q)
-                                                      + xcb_xinerama_query_screens_screen_info_length(q));
+    if (q) {
+        const xcb_xinerama_screen_info_t* h = xcb_xinerama_query_screens_screen_info(q);
+        heads.assign(h, h + xcb_xinerama_query_screens_screen_info_length(q));
+    }
     free(q);
+    return heads;
+}
+
+bool fDeskWm(xcb_connection_t* c)
+{
+    const xcb_atom_t chk = fAtom(c, "_NET_SUPPORTING_WM_CHECK");
+    xcb_get_property_reply_t* r =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, fDeskRoot(c), chk, XCB_ATOM_WINDOW, 0, 1), nullptr);
+    const bool b = r && xcb_get_property_value_length(r) >= 4;
+    free(r);
+    return b;
+}
+
+} // namespace
+
+Qt::WindowFlags fDeskFlag()
+{
+    xcb_connection_t* c = fDeskConn();
+    if (!c || fDeskHead(c).size() < 2 || !fDeskWm(c))
+        return {};
+    // Several monitors. Full screen covers one of them unless the window manager can be asked to
+    // stretch it over all; with one that cannot (openbox) the frame is a plain undecorated window
+    // of the whole desktop, kept above the others as a full-screen window would be.
+    const xcb_atom_t span = fAtom(c, "_NET_WM_FULLSCREEN_MONITORS");
+    const std::vector<xcb_atom_t> nets = fDeskNets(c);
+    if (std::find(nets.begin(), nets.end(), span) != nets.end())
+        return {};
+    return Qt::WindowStaysOnTopHint;
+}
+
+void fDeskShow(QWidget* pFram)
+{
+    if (pFram->windowFlags() & Qt::WindowStaysOnTopHint) {
+        pFram->show();
+        return;
+    }
+    // Without a window manager the geometry alone covers every monitor.
+    pFram->showFullScreen();
+    fDeskSpan(pFram);
+}
+
+void fDeskSpan(QWidget* pFram)
+{
+    xcb_connection_t* c = fDeskConn();
+    if (!c)
+        return;
+    const std::vector<xcb_xinerama_screen_info_t> heads = fDeskHead(c);
     if (heads.size() < 2)
         return;
     uint32_t top = 0, bottom = 0, left = 0, right = 0;
@@ -95,7 +169,6 @@ void fDeskSpan(QWidget* pFram)
         if (h.x_org + h.width > heads[right].x_org + heads[right].width)
             right = i;
     }
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     xcb_client_message_event_t m = {};
     m.response_type = XCB_CLIENT_MESSAGE;
     m.format = 32;
@@ -106,7 +179,7 @@ void fDeskSpan(QWidget* pFram)
     m.data.data32[2] = left;
     m.data.data32[3] = right;
     m.data.data32[4] = 1; // a normal application
-    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+    xcb_send_event(c, 0, fDeskRoot(c), XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&m));
     xcb_flush(c);
 }

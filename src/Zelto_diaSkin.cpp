@@ -236,6 +236,11 @@ int fDialExec(QDialog* d)
     if (!back && d->parentWidget())
         back = d->parentWidget()->window();
     QPointer<QWidget> focus = back ? back->focusWidget() : nullptr;
+    // A frame kept above the other windows takes its dialogs into that layer, or they would open
+    // behind it.
+    if (QWidget* owner = d->parentWidget() ? d->parentWidget()->window() : nullptr)
+        if (owner->windowFlags() & Qt::WindowStaysOnTopHint)
+            d->setWindowFlag(Qt::WindowStaysOnTopHint, true);
     const int r = d->exec();
     if (back && back->isVisible()) {
         back->activateWindow();

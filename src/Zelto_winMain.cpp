@@ -78,18 +78,18 @@ void winMain::fWindCrea()
     // A window the window manager manages, full screen: it stacks the dialogs (windows of this
     // frame) in front of it and gives the keyboard to whichever the operator uses. A frame that
     // bypassed the manager and stayed on top would hide every dialog and never take typing.
-    winFram->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    winFram->setWindowFlags(Qt::Window | Qt::FramelessWindowHint | fDeskFlag());
     winFram->setWindowIcon(QIcon(":/Imag/zelto.png"));
     winFram->setWindowTitle("Zelto");
     winFram->setGeometry(0, 0, objWind.widt, objWind.heig);
     // The frame is a window of its own, so keys stop there on their way up; it hands them on here.
     winFram->installEventFilter(this);
-    winFram->showFullScreen();
     // The main window is only the owner: no window of its own on the desktop, and the frame is
     // nobody's dialog.
+    winFram->winId();
     if (QWindow* h = winFram->windowHandle())
         h->setTransientParent(nullptr);
-    fDeskSpan(winFram);
+    fDeskShow(winFram);
 
     winWind = new QWidget(winFram);
     winWind->setGeometry(0, 0, objWind.widt, objWind.heig);

@@ -74,34 +74,51 @@ class TestDesktop : public QObject {
     QString sWm;
     QTemporaryDir tmp;
     QString sShots;
-    QProcess xvfb, wm, zelto;
+    QProcess xvfb, nest, wm, zelto;
+    bool bTwo = false;
     Display* dpy = nullptr;
     Window root = 0;
     int iShot = 0;
 
     // ---------------------------------------------------------------- the X server
 
-    bool fServStart(const QString& size)
+    // Starts an X server that picks a free display number itself and writes it out once it takes
+    // clients; returns that display, or "" on failure.
+    QByteArray fServOne(QProcess& p, const QString& prog, QStringList args)
     {
-        // The server picks a free display number itself and writes it out once it takes clients.
-        fGroup(xvfb);
-        xvfb.setProcessChannelMode(QProcess::SeparateChannels);
-        xvfb.setReadChannel(QProcess::StandardOutput);
-        xvfb.start("Xvfb", {"-displayfd", "1", "-screen", "0", size + "x24", "-nolisten", "tcp", "-noreset"});
-        if (!xvfb.waitForStarted(5000))
-            return false;
+        fGroup(p);
+        p.setProcessChannelMode(QProcess::SeparateChannels);
+        p.setReadChannel(QProcess::StandardOutput);
+        p.start(prog, QStringList{"-displayfd", "1"} + args);
+        if (!p.waitForStarted(5000))
+            return QByteArray();
         QByteArray out;
-        if (!fWait([&] {
-                xvfb.waitForReadyRead(50);
-                out += xvfb.readAllStandardOutput();
-                return out.contains('\n') || xvfb.state() == QProcess::NotRunning;
-            }, 15000))
-            return false;
+        fWait([&] {
+            p.waitForReadyRead(50);
+            out += p.readAllStandardOutput();
+            return out.contains('\n') || p.state() == QProcess::NotRunning;
+        }, 15000);
         bool ok = false;
         const int n = out.trimmed().toInt(&ok);
-        if (!ok)
+        return ok ? ":" + QByteArray::number(n) : QByteArray();
+    }
+
+    // One screen of 1920 x 1080, or (two) a desktop of two such monitors side by side: a nested
+    // server with Xinerama on a server large enough to hold it. (Xvfb has no way to show two
+    // monitors side by side: its Xinerama lays screens on top of each other, and it ignores monitors
+    // set with RandR.)
+    bool fServStart(bool two)
+    {
+        QByteArray d = fServOne(xvfb, "Xvfb", {"-screen", "0", two ? "3840x1080x24" : "1920x1080x24", "-nolisten", "tcp", "-noreset"});
+        if (d.isEmpty())
             return false;
-        const QByteArray d = ":" + QByteArray::number(n);
+        if (two) {
+            qputenv("DISPLAY", d);
+            d = fServOne(nest, "Xephyr", {"+xinerama", "-extension", "RANDR", "-screen", "1920x1080", "-screen",
+                                          "1920x1080", "-nolisten", "tcp", "-noreset"});
+            if (d.isEmpty())
+                return false;
+        }
         dpy = XOpenDisplay(d.constData());
         if (!dpy)
             return false;
@@ -475,7 +492,8 @@ private slots:
         for (const char* d : {"home", "run", "work"})
             QVERIFY(QDir().mkpath(tmp.filePath(d)));
         ::chmod(QFile::encodeName(tmp.filePath("run")).constData(), 0700);
-        QVERIFY2(fServStart("1920x1080"), "no X server");
+        bTwo = qEnvironmentVariable("ZELTO_SCREENS") == "2";
+        QVERIFY2(fServStart(bTwo), "no X server");
         QVERIFY2(fWmStart(), qPrintable("window manager did not start: " + sWm));
     }
 
@@ -486,11 +504,14 @@ private slots:
             XCloseDisplay(dpy);
         dpy = nullptr;
         fStop(wm);
+        fStop(nest);
         fStop(xvfb);
     }
 
     void show()
     {
+        if (bTwo)
+            QSKIP("the two-monitor desktop runs twoScreens only");
         QByteArray show;
         for (int i = 1; i <= 30; ++i)
             show += (i == 17 ? QByteArray("A banana on stage") : "Title number " + QByteArray::number(i))
@@ -610,6 +631,65 @@ private slots:
         QVERIFY2(sLog.contains("[Flag] Row 9 Col 1 : Text [Title number 9...]"), qPrintable(sLog));
         QVERIFY2(sLog.contains("[Flag] Row 17 Col 1 : Text [A banana on stage...]"), qPrintable(sLog));
         QCOMPARE(sLog.count("[Flag]"), 3);
+    }
+
+    // Two monitors side by side: the frame covers both, dialogs stand in front, and the display
+    // frame dragged onto the second monitor shows there.
+    void twoScreens()
+    {
+        if (!bTwo)
+            QSKIP("needs the two-monitor desktop (ZELTO_SCREENS=2)");
+        QByteArray show;
+        for (int i = 1; i <= 12; ++i)
+            show += "Title number " + QByteArray::number(i) + "\\second line\n";
+        fWrite("show.txt", show);
+        QVERIFY(fStartZelto());
+        const objWin fr = fFram();
+        QCOMPARE(fr.geom, QRect(0, 0, 3840, 1080));
+
+        fKey(XK_q, true);
+        objWin q = fDialUp("quit", [&] { return fDial(QSize(300, 150)); });
+        QVERIFY(q.id);
+        QImage img = fShotStill("two-quit-dialog");
+        QCOMPARE(img.pixel(q.geom.center().x(), q.geom.top()) & 0xffffff, 0x0055aau);
+        fKey(XK_Escape);
+        QVERIFY(fGone(q.id));
+        QVERIFY2(fFramFocus(), qPrintable(fFocusName()));
+
+        fKey(XK_o, true);
+        QThread::msleep(800);
+        fType(tmp.filePath("work/show.txt"));
+        fKey(XK_Return);
+        QVERIFY2(fWait([&] { return fCount(fShot("grid-wait", false), 0x222222) > 20000; }, 8000), "no grid after opening");
+        fKey(XK_Down);
+        img = fShotStill("two-first-title");
+        // The title's white pixels, above the grid and the control bar.
+        QRect t;
+        for (int y = 0; y < 700; ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if ((img.pixel(x, y) & 0xffffff) == 0xffffff)
+                    t |= QRect(x, y, 1, 1);
+        QVERIFY2(t.width() > 20, "no title on screen");
+        // Dragged by its text, as an operator does, onto the second monitor and back onto the
+        // first; each time the whole title shows on the monitor it went to.
+        auto fWhite = [&](const QImage& i, int& left, int& right, QRect& box) {
+            left = right = 0;
+            box = QRect();
+            for (int y = 0; y < 700; ++y)
+                for (int x = 0; x < i.width(); ++x)
+                    if ((i.pixel(x, y) & 0xffffff) == 0xffffff) {
+                        ++(x < 1920 ? left : right);
+                        box |= QRect(x, y, 1, 1);
+                    }
+        };
+        int left = 0, right = 0;
+        fDrag(t.center(), t.center() + QPoint(2100 - t.left(), 0));
+        fWhite(fShotStill("two-on-second"), left, right, t);
+        QVERIFY2(right > 50 && left == 0, qPrintable(QString("white pixels left %1, right %2").arg(left).arg(right)));
+        fDrag(t.center(), t.center() + QPoint(1800 - t.right(), 0));
+        fWhite(fShotStill("two-on-first"), left, right, t);
+        QVERIFY2(left > 50 && right == 0, qPrintable(QString("white pixels left %1, right %2").arg(left).arg(right)));
+        fStop(zelto);
     }
 };
 
