@@ -3,8 +3,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QProcess>
 #include <QRegularExpression>
 
+#include "Zelto_desk.h"
 #include "zelto_test.h"
 
 class TestStartup : public QObject {
@@ -48,6 +50,75 @@ private slots:
         QVERIFY(w->testAttribute(Qt::WA_DontShowOnScreen));
         QCOMPARE(w->winFram->centralWidget(), w->winWind);
         QCOMPARE(w->winWind->geometry(), QRect(0, 0, 1920, 1080));
+    }
+
+    // Which platform the program asks for: its own choice only on a Wayland session, and never
+    // over the user's.
+    void platformChoice_data()
+    {
+        QTest::addColumn<QByteArray>("qpa");
+        QTest::addColumn<QByteArray>("type");
+        QTest::addColumn<QByteArray>("wayl");
+        QTest::addColumn<QByteArray>("want");
+        QTest::newRow("X11 session") << QByteArray() << QByteArray("x11") << QByteArray() << QByteArray();
+        QTest::newRow("Wayland session") << QByteArray() << QByteArray("wayland") << QByteArray("wayland-0")
+                                         << QByteArray("xcb");
+        QTest::newRow("Wayland display only") << QByteArray() << QByteArray() << QByteArray("wayland-1")
+                                              << QByteArray("xcb");
+        QTest::newRow("Wayland session type only") << QByteArray() << QByteArray("wayland") << QByteArray()
+                                                   << QByteArray("xcb");
+        QTest::newRow("user chose wayland") << QByteArray("wayland") << QByteArray("wayland")
+                                            << QByteArray("wayland-0") << QByteArray();
+        QTest::newRow("user chose offscreen") << QByteArray("offscreen") << QByteArray("wayland")
+                                              << QByteArray("wayland-0") << QByteArray();
+        QTest::newRow("nothing set") << QByteArray() << QByteArray() << QByteArray() << QByteArray();
+    }
+
+    void platformChoice()
+    {
+        QFETCH(QByteArray, qpa);
+        QFETCH(QByteArray, type);
+        QFETCH(QByteArray, wayl);
+        QFETCH(QByteArray, want);
+        QCOMPARE(fDeskPlat(qpa, type, wayl), want);
+    }
+
+    // Without a display the program says so in one line and ends with status 1, instead of Qt's
+    // abort with its advice to reinstall.
+    void noDisplay_data()
+    {
+        QTest::addColumn<QByteArray>("display");
+        QTest::addColumn<QByteArray>("qpa");
+        QTest::newRow("DISPLAY not set") << QByteArray() << QByteArray();
+        QTest::newRow("DISPLAY set, no server") << QByteArray(":4711") << QByteArray();
+        QTest::newRow("xcb chosen, no server") << QByteArray(":4711") << QByteArray("xcb");
+    }
+
+    void noDisplay()
+    {
+        QFETCH(QByteArray, display);
+        QFETCH(QByteArray, qpa);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "QT_QPA_PLATFORM"})
+            env.remove(v);
+        if (!display.isEmpty())
+            env.insert("DISPLAY", display);
+        if (!qpa.isEmpty())
+            env.insert("QT_QPA_PLATFORM", qpa);
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(ZELTO_BIN, {});
+        QVERIFY(p.waitForFinished(10000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 1);
+        const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+        QCOMPARE(err.count('\n'), 1);
+        QVERIFY2(err.startsWith("zelto: no graphical display"), qPrintable(err));
+        QVERIFY2(err.contains("desktop session") && err.contains("xvfb-run"), qPrintable(err));
+        QVERIFY(!err.contains("reinstall", Qt::CaseInsensitive));
+        QCOMPARE(fDeskMiss(qpa, display), err.trimmed());
+        // Platforms that need no X server are left to report for themselves.
+        QCOMPARE(fDeskMiss("offscreen", display), QString());
     }
 
     void defaults()
