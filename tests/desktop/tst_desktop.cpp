@@ -23,6 +23,7 @@
 
 #include <csignal>
 #include <functional>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -44,9 +45,21 @@ bool fWait(const std::function<bool()>& f, int ms)
 
 // A process in a group of its own, so that stopping it stops what it started (mutter under its
 // D-Bus session, say).
+// It also dies with the test, should the test itself end early: nothing is left running.
 void fGroup(QProcess& p)
 {
-    p.setChildProcessModifier([] { ::setpgid(0, 0); });
+    p.setChildProcessModifier([] {
+        ::setpgid(0, 0);
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    });
+}
+
+// Windows come and go while the tests look at them (a dialog closing during a walk of the tree):
+// a request about a window that is gone is answered with an error, which Xlib's own handler would
+// turn into an exit of the test.
+int fXErr(Display*, XErrorEvent*)
+{
+    return 0;
 }
 
 void fStop(QProcess& p)
@@ -122,6 +135,7 @@ class TestDesktop : public QObject {
         dpy = XOpenDisplay(d.constData());
         if (!dpy)
             return false;
+        XSetErrorHandler(fXErr);
         qputenv("DISPLAY", d);
         root = DefaultRootWindow(dpy);
         return true;
@@ -618,8 +632,35 @@ private slots:
         QVERIFY2(qAbs(w1 - w0) > 50 && qAbs(w2 - w1) > 50 && (w1 - w0 > 0) != (w2 - w1 > 0),
                  qPrintable(QString("white pixels %1, %2, %3").arg(w0).arg(w1).arg(w2)));
 
-        // Quit with the mouse on Confirm; the log beside the file holds the three flags.
+        // The edit dialog takes typing: go to title 5, edit it, Return.
+        fKey(XK_g, true);
+        go = fDialUp("go to 5", [&] { return fDial(QSize(145, 65)); });
+        QVERIFY(go.id);
+        fType("5");
+        fKey(XK_Return);
+        QVERIFY(fGone(go.id));
+        fKey(XK_e, true);
+        objWin ed = fDialUp("edit", [&] { return fAnyDial(); });
+        QVERIFY(ed.id);
+        QCOMPARE(ed.geom.height(), 65);
+        // The title comes up selected, as a dialog's first field does; End goes behind it.
+        fKey(XK_End);
+        fType(" more");
+        fShotStill("edit");
+        fKey(XK_Return);
+        QVERIFY(fGone(ed.id));
+        QVERIFY2(fFramFocus(), qPrintable(fFocusName()));
+
+        // Quit: first the question about the edited titles (Return keeps the focused No), then
+        // the quit dialog, answered with the mouse on Confirm. The log beside the file holds the
+        // three flags and the edit.
         fKey(XK_q, true);
+        ask = fDialUp("unsaved question", [&] { return fAnyDial(); });
+        QVERIFY(ask.id);
+        QVERIFY(ask.geom.size() != QSize(300, 150));
+        fShotStill("unsaved-question");
+        fKey(XK_Return);
+        QVERIFY(fGone(ask.id));
         q = fDialUp("quit again", [&] { return fDial(QSize(300, 150)); });
         QVERIFY(q.id);
         fClick(q.geom.topLeft() + QPoint(300 / 2 - 77 + 35, 110 + 10));
@@ -631,6 +672,7 @@ private slots:
         QVERIFY2(sLog.contains("[Flag] Row 9 Col 1 : Text [Title number 9...]"), qPrintable(sLog));
         QVERIFY2(sLog.contains("[Flag] Row 17 Col 1 : Text [A banana on stage...]"), qPrintable(sLog));
         QCOMPARE(sLog.count("[Flag]"), 3);
+        QVERIFY2(sLog.contains("[Edit] Row 5 Col 1 : [Title number 5]? [Title number 5 more]"), qPrintable(sLog));
     }
 
     // Two monitors side by side: the frame covers both, dialogs stand in front, and the display
