@@ -123,24 +123,23 @@ bool fDeskWm(xcb_connection_t* c)
 
 } // namespace
 
-Qt::WindowFlags fDeskFlag()
+bool fDeskPlai()
 {
     xcb_connection_t* c = fDeskConn();
     if (!c || fDeskHead(c).size() < 2 || !fDeskWm(c))
-        return {};
+        return false;
     // Several monitors. Full screen covers one of them unless the window manager can be asked to
     // stretch it over all; with one that cannot (openbox) the frame is a plain undecorated window
-    // of the whole desktop, kept above the others as a full-screen window would be.
+    // of the whole desktop.
     const xcb_atom_t span = fAtom(c, "_NET_WM_FULLSCREEN_MONITORS");
     const std::vector<xcb_atom_t> nets = fDeskNets(c);
-    if (std::find(nets.begin(), nets.end(), span) != nets.end())
-        return {};
-    return Qt::WindowStaysOnTopHint;
+    return std::find(nets.begin(), nets.end(), span) == nets.end();
 }
 
-void fDeskShow(QWidget* pFram)
+void fDeskShow(QWidget* pFram, bool pPlai)
 {
-    if (pFram->windowFlags() & Qt::WindowStaysOnTopHint) {
+
+    if (pPlai) {
         pFram->show();
         return;
     }

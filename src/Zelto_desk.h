@@ -5,7 +5,6 @@
 // and how the full-screen frame covers a desktop of several monitors.
 
 #include <QByteArray>
-#include <Qt>
 #include <QString>
 
 class QWidget;
@@ -21,13 +20,14 @@ void fDeskPlatSet();
 // pQpa: the platform in force (QT_QPA_PLATFORM), pDisp: DISPLAY.
 QString fDeskMiss(const QByteArray& pQpa, const QByteArray& pDisp);
 
-// Window flags the frame needs beyond frameless on this desktop: none, or stays-on-top where it
-// must be a plain window (several monitors and a window manager that cannot stretch full screen).
-Qt::WindowFlags fDeskFlag();
+// True where the frame must be a plain undecorated window of the whole desktop rather than a
+// full-screen one: several monitors, and a window manager that cannot stretch full screen over
+// them.
+bool fDeskPlai();
 
-// Shows the frame over the whole desktop, as fDeskFlag set it up: full screen, stretched over
-// every monitor where there are several, or as a plain window of the desktop's size.
-void fDeskShow(QWidget* pFram);
+// Shows the frame over the whole desktop: full screen, stretched over every monitor where there
+// are several, or (pPlai) as a plain window of the desktop's size.
+void fDeskShow(QWidget* pFram, bool pPlai);
 
 // After the frame is shown full screen: on X11 with more than one monitor, asks the window
 // manager to stretch it over all of them (without a window manager its geometry already does).

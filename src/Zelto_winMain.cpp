@@ -75,10 +75,13 @@ void winMain::fApplInit()
 void winMain::fWindCrea()
 {
     winFram = new QMainWindow(this);
-    // A window the window manager manages, full screen: it stacks the dialogs (windows of this
-    // frame) in front of it and gives the keyboard to whichever the operator uses. A frame that
-    // bypassed the manager and stayed on top would hide every dialog and never take typing.
-    winFram->setWindowFlags(Qt::Window | Qt::FramelessWindowHint | fDeskFlag());
+    // A window the window manager manages, full screen and kept above the others (panels and
+    // task bars too, also while one of its dialogs has the keyboard): the manager stacks the
+    // dialogs (windows of this frame, kept above as well) in front of it and gives the keyboard
+    // to whichever the operator uses. A frame that bypassed the manager would hide every dialog
+    // and never take typing.
+    const bool bPlai = fDeskPlai();
+    winFram->setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     winFram->setWindowIcon(QIcon(":/Imag/zelto.png"));
     winFram->setWindowTitle("Zelto");
     winFram->setGeometry(0, 0, objWind.widt, objWind.heig);
@@ -89,7 +92,7 @@ void winMain::fWindCrea()
     winFram->winId();
     if (QWindow* h = winFram->windowHandle())
         h->setTransientParent(nullptr);
-    fDeskShow(winFram);
+    fDeskShow(winFram, bPlai);
 
     winWind = new QWidget(winFram);
     winWind->setGeometry(0, 0, objWind.widt, objWind.heig);

@@ -45,7 +45,7 @@ private slots:
         QVERIFY(w->winFram->windowFlags() & Qt::FramelessWindowHint);
         // Managed by the window manager, so that dialogs can stand in front of it and take the keys.
         QVERIFY(!(w->winFram->windowFlags() & Qt::BypassWindowManagerHint));
-        QVERIFY(!(w->winFram->windowFlags() & Qt::WindowStaysOnTopHint));
+        QVERIFY(w->winFram->windowFlags() & Qt::WindowStaysOnTopHint);
         // The main window owns the frame but is no window on the desktop.
         QVERIFY(w->testAttribute(Qt::WA_DontShowOnScreen));
         QCOMPARE(w->winFram->centralWidget(), w->winWind);

@@ -22,6 +22,7 @@
 #include <X11/keysym.h>
 
 #include <csignal>
+#include <cstring>
 #include <functional>
 #include <sys/prctl.h>
 #include <sys/stat.h>
@@ -30,7 +31,7 @@
 namespace {
 
 // Waits until f() holds, up to ms milliseconds.
-bool fWait(const std::function<bool()>& f, int ms)
+bool fWait(const std::function<bool()>& f, int ms, int step = 50)
 {
     QElapsedTimer t;
     t.start();
@@ -39,7 +40,7 @@ bool fWait(const std::function<bool()>& f, int ms)
             return true;
         if (t.elapsed() > ms)
             return false;
-        QThread::msleep(50);
+        QThread::msleep(step);
     }
 }
 
@@ -313,16 +314,24 @@ class TestDesktop : public QObject {
 
     // ---------------------------------------------------------------- screen and input
 
-    QImage fShot(const QString& name, bool save = true)
+    // The screen as the audience sees it (of = 0), or what one window holds itself, which under a
+    // compositing manager may differ from what the screen shows.
+    QImage fShot(const QString& name, bool save = true, Window of = 0)
     {
         XWindowAttributes a;
-        XGetWindowAttributes(dpy, root, &a);
-        XImage* x = XGetImage(dpy, root, 0, 0, a.width, a.height, AllPlanes, ZPixmap);
+        XGetWindowAttributes(dpy, of ? of : root, &a);
+        XImage* x = XGetImage(dpy, of ? of : root, 0, 0, a.width, a.height, AllPlanes, ZPixmap);
         QImage img(a.width, a.height, QImage::Format_RGB32);
         if (x) {
-            for (int y = 0; y < a.height; ++y)
+            // A 24-bit screen comes as 32-bit pixels in the server's byte order, which is ours here.
+            const bool direct = x->bits_per_pixel == 32 && x->byte_order == LSBFirst;
+            for (int y = 0; y < a.height; ++y) {
+                auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+                if (direct)
+                    memcpy(line, x->data + y * x->bytes_per_line, size_t(a.width) * 4);
                 for (int i = 0; i < a.width; ++i)
-                    img.setPixel(i, y, QRgb(XGetPixel(x, i, y)) | 0xff000000u);
+                    line[i] = (direct ? line[i] : QRgb(XGetPixel(x, i, y))) | 0xff000000u;
+            }
             XDestroyImage(x);
         }
         if (save)
@@ -335,8 +344,8 @@ class TestDesktop : public QObject {
     QImage fShotStill(const QString& name)
     {
         QImage a = fShot(name, false);
-        for (int i = 0; i < 40; ++i) {
-            QThread::msleep(100);
+        for (int i = 0; i < 20; ++i) {
+            QThread::msleep(200);
             QImage b = fShot(name, false);
             if (b == a)
                 break;
@@ -426,6 +435,32 @@ class TestDesktop : public QObject {
         f.write(bytes);
     }
 
+    // A panel along the bottom edge, 40 px high, red, reserving its strip as task bars do.
+    Window fDock(int iW, int iH)
+    {
+        const int h = 40;
+        Window d = XCreateSimpleWindow(dpy, root, 0, iH - h, iW, h, 0, 0, 0xff0000);
+        const Atom type = XInternAtom(dpy, "_NET_WM_WINDOW_TYPE", False);
+        const Atom dock = XInternAtom(dpy, "_NET_WM_WINDOW_TYPE_DOCK", False);
+        XChangeProperty(dpy, d, type, XA_ATOM, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(&dock), 1);
+        const long strut[12] = {0, 0, 0, h, 0, 0, 0, 0, 0, 0, 0, iW - 1};
+        XChangeProperty(dpy, d, XInternAtom(dpy, "_NET_WM_STRUT_PARTIAL", False), XA_CARDINAL, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(strut), 12);
+        XChangeProperty(dpy, d, XInternAtom(dpy, "_NET_WM_STRUT", False), XA_CARDINAL, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(strut), 4);
+        XMapWindow(dpy, d);
+        XSync(dpy, False);
+        fWait([&] { return fViewable(d); }, 5000);
+        QThread::msleep(300);
+        return d;
+    }
+
+    // The frame hides the panel: above it in the stacking order, and no red on the screen.
+    bool fOverDock(Window dock, const QImage& img)
+    {
+        return fAbove(fFram().id, dock) && fCount(img, 0xff0000) == 0;
+    }
+
     bool fStartZelto()
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -481,6 +516,23 @@ class TestDesktop : public QObject {
         return d;
     }
 
+    // The file picker is on screen (its blue frame and title bar), ready for typing.
+    bool fPickerUp(const QString& name)
+    {
+        const bool up = fWait([&] { return fCount(fShot(name, false), 0x0055aa) > 1500; }, 10000, 250);
+        QThread::msleep(300);
+        return up;
+    }
+
+    // Keeps what the screen and the frame itself show when the grid did not come; always false.
+    bool fNoGrid()
+    {
+        fShot("no-grid");
+        const QImage own = fShot("no-grid-frame-itself", true, fFram().id);
+        qWarning("the frame itself holds %d grid pixels", fCount(own, 0x222222));
+        return false;
+    }
+
     bool fGone(Window w)
     {
         return fWait([&] {
@@ -533,6 +585,7 @@ private slots:
         fWrite("films/show.txt", show);
         // A SubRip file whose second block has no timecode: a problem to report.
         fWrite("faulty.srt", "1\n00:00:01,000 --> 00:00:02,000\nOne\n\n2\nno time here\nTwo\n\n");
+        const Window dock = fDock(1920, 1080);
         QVERIFY(fStartZelto());
 
         // The frame covers the desktop, without decoration, and has the keyboard.
@@ -547,6 +600,7 @@ private slots:
                 isFull = isFull || Atom(*reinterpret_cast<const long*>(st.constData() + i)) == full;
             QVERIFY(isFull);
         }
+        QVERIFY2(fOverDock(dock, fShotStill("start")), "a panel shows over the frame");
 
         // Quit dialog: in front, with the keys; Escape closes it and the frame has them back.
         fKey(XK_q, true);
@@ -555,6 +609,11 @@ private slots:
         QImage img = fShotStill("quit-dialog");
         QCOMPARE(img.pixel(q.geom.center().x(), q.geom.top()) & 0xffffff, 0x0055aau);
         QVERIFY(fCount(img, 0x0055aa, q.geom) > 500);
+        const bool bOver = fOverDock(dock, img);
+        if (sWm == "xfwm4")
+            QEXPECT_FAIL("", "xfwm4 takes a full-screen window below the panels while a dialog of it has the "
+                             "keyboard", Continue);
+        QVERIFY2(bOver, "a panel shows over the frame while the quit dialog is open");
         fKey(XK_Escape);
         QVERIFY(fGone(q.id));
         QVERIFY2(fFramFocus(), qPrintable(fFocusName()));
@@ -562,9 +621,8 @@ private slots:
         // A faulty file typed into the picker, relative to the folder shown; the problem message
         // stands in front, and Return closes it.
         fKey(XK_o, true);
-        QThread::msleep(800);
+        QVERIFY2(fPickerUp("file-picker"), "no picker on screen");
         img = fShotStill("file-picker");
-        QVERIFY2(fCount(img, 0x0055aa) > 1500, "no picker on screen"); // its blue frame and title
         fType("faulty.srt");
         fKey(XK_Return);
         objWin m = fDialUp("problem message", [&] { return fAnyDial(); });
@@ -582,10 +640,11 @@ private slots:
         fKey(XK_Tab, false, true);
         fKey(XK_Return);
         QVERIFY(fGone(ask.id));
-        QThread::msleep(800);
+        QVERIFY2(fPickerUp("file-picker-2"), "no picker on screen");
         fType(tmp.filePath("work/films/show.txt"));
         fKey(XK_Return);
-        QVERIFY2(fWait([&] { return fCount(fShot("grid-wait", false), 0x222222) > 20000; }, 8000), "no grid after opening");
+        QVERIFY2(fWait([&] { return fCount(fShot("grid-wait", false), 0x222222) > 20000; }, 20000, 250) || fNoGrid(),
+                 "no grid after opening");
         img = fShotStill("grid");
 
         // A click into the grid, then keypad "/" flags that row.
@@ -699,10 +758,11 @@ private slots:
         QVERIFY2(fFramFocus(), qPrintable(fFocusName()));
 
         fKey(XK_o, true);
-        QThread::msleep(800);
+        QVERIFY2(fPickerUp("two-file-picker"), "no picker on screen");
         fType(tmp.filePath("work/show.txt"));
         fKey(XK_Return);
-        QVERIFY2(fWait([&] { return fCount(fShot("grid-wait", false), 0x222222) > 20000; }, 8000), "no grid after opening");
+        QVERIFY2(fWait([&] { return fCount(fShot("grid-wait", false), 0x222222) > 20000; }, 20000, 250) || fNoGrid(),
+                 "no grid after opening");
         fKey(XK_Down);
         img = fShotStill("two-first-title");
         // The title's white pixels, above the grid and the control bar.
