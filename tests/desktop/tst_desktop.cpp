@@ -548,6 +548,28 @@ class TestDesktop : public QObject {
         return fWait([&] { return fFocusIn(fFram().id); }, 5000);
     }
 
+    // One of the grid's small dialogs (go to, find), opened with Ctrl+key: it comes up in front
+    // with the keyboard, takes the text typed and Return, and the frame has the keyboard again.
+    bool fSmall(KeySym key, QSize size, const QString& name, const QString& typed)
+    {
+        fKey(key, true);
+        const objWin d = fDialUp(name, [&] { return fDial(size); });
+        if (!d.id)
+            return false;
+        fType(typed);
+        fShotStill(name);
+        fKey(XK_Return);
+        if (!fGone(d.id)) {
+            qWarning("%s stayed open", qPrintable(name));
+            return false;
+        }
+        if (!fFramFocus()) {
+            qWarning("after %s the keyboard is at %s", qPrintable(name), qPrintable(fFocusName()));
+            return false;
+        }
+        return true;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -658,25 +680,11 @@ private slots:
         fKey(XK_KP_Divide);
 
         // Go to takes "9" and Return; keypad "/" flags row 9.
-        fKey(XK_g, true);
-        objWin go = fDialUp("go to", [&] { return fDial(QSize(145, 65)); });
-        QVERIFY(go.id);
-        fShotStill("goto");
-        fType("9");
-        fKey(XK_Return);
-        QVERIFY(fGone(go.id));
-        QVERIFY2(fFramFocus(), qPrintable(fFocusName()));
+        QVERIFY(fSmall(XK_g, QSize(145, 65), "goto", "9"));
         fKey(XK_KP_Divide);
 
         // Find takes typed text; keypad "/" flags the row found.
-        fKey(XK_f, true);
-        objWin fi = fDialUp("find", [&] { return fDial(QSize(195, 65)); });
-        QVERIFY(fi.id);
-        fType("banana");
-        fShotStill("find");
-        fKey(XK_Return);
-        QVERIFY(fGone(fi.id));
-        QVERIFY2(fFramFocus(), qPrintable(fFocusName()));
+        QVERIFY(fSmall(XK_f, QSize(195, 65), "find", "banana"));
         fKey(XK_KP_Divide);
 
         // The show steps with Down: the display goes blank and shows the next title in turn.
@@ -692,12 +700,7 @@ private slots:
                  qPrintable(QString("white pixels %1, %2, %3").arg(w0).arg(w1).arg(w2)));
 
         // The edit dialog takes typing: go to title 5, edit it, Return.
-        fKey(XK_g, true);
-        go = fDialUp("go to 5", [&] { return fDial(QSize(145, 65)); });
-        QVERIFY(go.id);
-        fType("5");
-        fKey(XK_Return);
-        QVERIFY(fGone(go.id));
+        QVERIFY(fSmall(XK_g, QSize(145, 65), "goto-5", "5"));
         fKey(XK_e, true);
         objWin ed = fDialUp("edit", [&] { return fAnyDial(); });
         QVERIFY(ed.id);
