@@ -63,10 +63,6 @@ xcb_atom_t fAtom(xcb_connection_t* c, const char* name)
     return a;
 }
 
-} // namespace
-
-namespace {
-
 // The X connection when the program runs on X11, else null.
 xcb_connection_t* fDeskConn()
 {
@@ -138,7 +134,6 @@ bool fDeskPlai()
 
 void fDeskShow(QWidget* pFram, bool pPlai)
 {
-
     if (pPlai) {
         pFram->show();
         return;
