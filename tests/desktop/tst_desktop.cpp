@@ -530,6 +530,10 @@ class TestDesktop : public QObject {
         fShot("no-grid");
         const QImage own = fShot("no-grid-frame-itself", true, fFram().id);
         qWarning("the frame itself holds %d grid pixels", fCount(own, 0x222222));
+        XTestFakeRelativeMotionEvent(dpy, 1, 0, 0);
+        fSync();
+        QThread::msleep(500);
+        qWarning("after a pointer nudge the screen holds %d grid pixels", fCount(fShot("no-grid-nudged"), 0x222222));
         return false;
     }
 
