@@ -15,14 +15,17 @@ include_guard(DIRECTORY)
 option(ZELTO_SANITIZE "Build zelto_core and the tests with AddressSanitizer and UBSan" OFF)
 option(ZELTO_FUZZ "Build the libFuzzer targets of fuzz/ (needs clang)" OFF)
 
-set(_zelto_san_flags -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+# float-cast-overflow: not in GCC's "undefined" set, and a real number too large for an int is
+# undefined behaviour like any other.
+set(_zelto_san_flags -fsanitize=address,undefined,float-cast-overflow -fno-omit-frame-pointer
+    -fno-sanitize-recover=undefined,float-cast-overflow)
 
 if(ZELTO_SANITIZE OR ZELTO_FUZZ)
     if(NOT CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
         message(FATAL_ERROR "ZELTO_SANITIZE and ZELTO_FUZZ need g++ or clang++")
     endif()
     add_compile_options(${_zelto_san_flags})
-    add_link_options(-fsanitize=address,undefined)
+    add_link_options(-fsanitize=address,undefined,float-cast-overflow)
 endif()
 
 if(ZELTO_FUZZ)

@@ -3,6 +3,8 @@
 
 #include "Zelto_winMain.h"
 
+#include <cmath>
+
 #include <QMessageBox>
 
 #include <iterator>
@@ -18,13 +20,16 @@ struct objWeig {
 constexpr objWeig kWeig[] = {{0, 100}, {12, 200}, {25, 300}, {50, 400}, {57, 500},
                              {63, 600}, {75, 700}, {81, 800}, {87, 900}, {99, 1000}};
 
+} // namespace
+
+// Both ways round to the nearest step, so that a weight read and saved again is the same number.
 int fWeigRead(int file)
 {
     file = qBound(0, file, 99);
     for (size_t k = 1; k < std::size(kWeig); ++k)
         if (file <= kWeig[k].file) {
             const objWeig a = kWeig[k - 1], b = kWeig[k];
-            return a.qt + (file - a.file) * (b.qt - a.qt) / (b.file - a.file);
+            return a.qt + qRound(double(file - a.file) * (b.qt - a.qt) / (b.file - a.file));
         }
     return 1000;
 }
@@ -35,11 +40,12 @@ int fWeigWrit(int qt)
     for (size_t k = 1; k < std::size(kWeig); ++k)
         if (qt <= kWeig[k].qt) {
             const objWeig a = kWeig[k - 1], b = kWeig[k];
-            return a.file + (qt - a.qt) * (b.file - a.file) / (b.qt - a.qt);
+            return a.file + qRound(double(qt - a.qt) * (b.file - a.file) / (b.qt - a.qt));
         }
     return 99;
 }
 
+namespace {
 } // namespace
 
 // ---------------------------------------------------------------- paths
@@ -124,8 +130,11 @@ void winMain::fConfConf(QString pVari, QString pValu)
     } else if (pVari == "JumpBase") {
         // The jump step as its spin box holds it: 0.1 ... 1.0, one decimal. When the box shows
         // another value than before, it hands that value on.
-        gJumpBase = dValu;
-        const double shown = qBound(0.1, qRound(dValu * 10) / 10.0, 1.0);
+        // A value the box cannot hold (outside 0.1 ... 1.0, infinite, not a number) is what the
+        // box makes of it, never kept as it is: a jump of 3e9 s would overflow the timer's ms.
+        const bool bHeld = std::isfinite(dValu) && dValu >= 0.1 && dValu <= 1.0;
+        const double shown = std::isnan(dValu) ? gJumpShow : qBound(0.1, qRound(qBound(0.1, dValu, 1.0) * 10) / 10.0, 1.0);
+        gJumpBase = bHeld ? dValu : shown;
         if (!qFuzzyCompare(shown, gJumpShow)) {
             gJumpShow = shown;
             gJumpBase = shown;

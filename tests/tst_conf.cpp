@@ -112,10 +112,36 @@ private slots:
         readConf(w.get(), "JumpBase=0.05\n");
         QCOMPARE(w->gJumpBase, 0.1);
         QCOMPARE(w->gJumpShow, 0.1);
+        // Outside the box's range the value is the box's, also when the box shows it already.
         readConf(w.get(), "JumpBase=0.05\n");
-        QCOMPARE(w->gJumpBase, 0.05);
+        QCOMPARE(w->gJumpBase, 0.1);
         readConf(w.get(), "JumpBase=7\n");
         QCOMPARE(w->gJumpBase, 1.0);
+        // Inside the range a value with more decimals is kept while the box shows the same.
+        readConf(w.get(), "JumpBase=0.96\n");
+        QCOMPARE(w->gJumpBase, 0.96);
+        // Values no spin box can hold: never kept, and the jump stays a real jump.
+        const QList<QPair<QByteArray, double>> odd = {
+            {"3e9", 1.0}, {"3e9", 1.0}, {"inf", 1.0}, {"-inf", 0.1}, {"-3e9", 0.1}, {"nan", 0.1}, {"1e308", 1.0}};
+        for (const auto& [text, want] : odd) {
+            readConf(w.get(), "JumpBase=" + text + "\n");
+            QCOMPARE(w->gJumpBase, want);
+            QCOMPARE(w->gJumpShow, want);
+        }
+    }
+
+    // Every weight of the files' scale survives a read and a save.
+    void fontWeightsRoundTrip()
+    {
+        for (int n = 0; n <= 99; ++n)
+            QCOMPARE(fWeigWrit(fWeigRead(n)), n);
+        QCOMPARE(fWeigRead(50), int(QFont::Normal));
+        QCOMPARE(fWeigRead(75), int(QFont::Bold));
+        // And through the files themselves.
+        auto w = zt::makeMain();
+        readConf(w.get(), "Row1FontWeig=24\n");
+        writeConf(w.get(), 2);
+        QVERIFY(readAll(zt::workDir() + "/t.cfg").contains("Row1FontWeig=24 "));
     }
 
     void optionsAndVisibility()
