@@ -232,15 +232,15 @@ int fDialExec(QDialog* d)
 {
     // Window managers (and an X server without one) hand the keyboard to no window when a dialog
     // closes: the window that was active gets it back, with its own focus widget, the grid say.
+    QWidget* owner = d->parentWidget() ? d->parentWidget()->window() : nullptr;
     QPointer<QWidget> back = QApplication::activeWindow();
-    if (!back && d->parentWidget())
-        back = d->parentWidget()->window();
+    if (!back)
+        back = owner;
     QPointer<QWidget> focus = back ? back->focusWidget() : nullptr;
     // A frame kept above the other windows takes its dialogs into that layer, or they would open
     // behind it.
-    if (QWidget* owner = d->parentWidget() ? d->parentWidget()->window() : nullptr)
-        if (owner->windowFlags() & Qt::WindowStaysOnTopHint)
-            d->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    if (owner && (owner->windowFlags() & Qt::WindowStaysOnTopHint))
+        d->setWindowFlag(Qt::WindowStaysOnTopHint, true);
     const int r = d->exec();
     if (back && back->isVisible()) {
         back->activateWindow();
