@@ -514,7 +514,12 @@ void winMain::fWindExitDial()
         return;
     }
     gExitDial = true;
-    fGridModi();
+    // A save that failed was reported; the program stays, so that the edits can still be saved
+    // elsewhere.
+    if (!fGridModi()) {
+        gExitDial = false;
+        return;
+    }
 
     // A new dialog each time, so that "Don't save" is the choice again.
     delete diaExit;

@@ -191,7 +191,6 @@ public:
     // ---- files, each open only while used
     QFile oConf;
     QFile oFile;
-    QFile oFlog;
     QFile oHelp;
     QFile oLang;
 
@@ -378,7 +377,9 @@ public:
     void fGridNext();
     void fGridFocus();
     void fGridSaveIcon();
-    void fGridModi();
+    // Asks whether to save unsaved edits; false when the operator said yes and the save failed
+    // (the edits are still only in the grid, so whatever comes next must not drop them).
+    bool fGridModi();
     void fGridEditEnab();
     QString fGridCell(int iRow, int iCol) const;
     static QString fGridTextClean(QString sText);
@@ -455,15 +456,13 @@ public:
     QPushButton* butExitCanc = nullptr;
     // Closes the file info, help, font and colour windows that are open and clears their flags.
     void fClearDial();
-    // Log file and settings writing, called on quitting (not built yet).
+    // Log file and settings writing, called on quitting.
     void fFileLogx();
     void fConfWrit();
 
     // ---- log file and file info window
     QPointer<diaInfoSkin> diaInfo;
     QTableWidget* griInfo = nullptr;
-    // Opens the log file for writing (replacing it) unless it is open; true when it is open.
-    bool fFlogOpen();
     // The log file's path: the title file's, its suffix replaced by ".log".
     QString fFlogPath() const;
     // Closes the file info window if it is open.
@@ -485,9 +484,14 @@ public:
     void fGridEditMemo(int iR, int iC, QString sTextOrig);
     // Empties the undo memory (a file has been read).
     void fGridEditZero();
-    void fFileWrit(QString sFile);
-    void fFileWritSrtx(QString sFile);
-    void fFileWritRows(const QString& sFile, const std::function<QString(int)>& row);
+    // Save the titles as a text or SubRip file; false (and reported) when the file could not be
+    // written, which leaves the titles counted as unsaved.
+    bool fFileWrit(QString sFile);
+    bool fFileWritSrtx(QString sFile);
+    bool fFileWritRows(const QString& sFile, const std::function<QString(int)>& row);
+    // Writes a whole file safely (the old one stays whole on any failure); a failure is reported
+    // with the path and the system's reason. True when the file was written.
+    bool fFileSaveRepo(const QString& sFile, const QByteArray& bytes);
 
     // ---- settings files
     // The file of settings source iConf: 0 the built-in defaults, 1 the general settings, 2 the
@@ -575,7 +579,8 @@ public slots:
     void fGridChan(int iR, int iC, int, int);
     void fGridClic(int iR, int iC);
     void fGridLink();
-    void fGridSave();
+    // False when the chosen file could not be written.
+    bool fGridSave();
     void fGridGoto();
     void fGridFind();
     void fFileDialCanc();

@@ -298,15 +298,6 @@ void winMain::fConfWrit()
     const QString path = fConfPath(gConf);
     if (path.isEmpty())
         return;
-    oConf.setFileName(path);
-    if (!oConf.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return;
-    if (gConf == 1)
-        gSettGene = true;
-    else
-        gSettFile = true;
-    fSettAdapt();
-
     auto n = [](int v) { return QString::number(v); };
     auto b = [](bool v) { return QString(v ? "true" : "false"); };
     QString s;
@@ -339,8 +330,13 @@ void winMain::fConfWrit()
     s += fConfWritLine("TextSecoText=" + b(gSecoText), "Single text line displayed on second line");
     s += fConfWritLine("WindBack=" + gWindBack, "screen background color");
     // Written in binary mode: the lines end in CR LF on every system.
-    oConf.write(s.toUtf8());
-    oConf.close();
+    if (!fFileSaveRepo(path, s.toUtf8()))
+        return;
+    if (gConf == 1)
+        gSettGene = true;
+    else
+        gSettFile = true;
+    fSettAdapt();
 
     messSkin m;
     m.fMess(winWind, fraMenu, fL("msgConfWriteDone"), fL("butOkOk"), "");

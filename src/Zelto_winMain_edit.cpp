@@ -2,6 +2,7 @@
 // edited titles as a new title file. The file that was read is never changed by an edit.
 
 #include "Zelto_winMain.h"
+#include "Zelto_save.h"
 
 #include <QDialog>
 #include <QFileDialog>
@@ -221,29 +222,29 @@ void winMain::fGridUndo()
 
 // ---------------------------------------------------------------- saving
 
-void winMain::fGridSave()
+bool winMain::fGridSave()
 {
     if (!gGridSave || (gAuto && gPlay))
-        return;
+        return true;
+    bool written = true;
     const QString name = QFileDialog::getSaveFileName(this, fL("diaSaveFileTitl"), gFile, fL("diaSaveFileExte"));
     if (!name.isEmpty()) {
-        if (gSrtx)
-            fFileWritSrtx(name);
-        else
-            fFileWrit(name);
+        written = gSrtx ? fFileWritSrtx(name) : fFileWrit(name);
         fGridSaveIcon();
     }
     if (griText)
         griText->setFocus();
+    return written;
 }
 
-void winMain::fGridModi()
+bool winMain::fGridModi()
 {
     if (!gGridSave)
-        return;
+        return true;
     messSkin m;
     if (m.fMess(winWind, fraMenu, fL("GridTextModiMess"), fL("butYeYe"), fL("butNoNo")))
-        fGridSave();
+        return fGridSave();
+    return true;
 }
 
 namespace {
@@ -262,26 +263,32 @@ QStringList fWritLines(const winMain* w, int r)
 
 } // namespace
 
-// Writes one text per title row, as UTF-8. gGridSave is cleared once the file is open; a write
-// that fails afterwards (a full disk) sets it again, so that leaving the file still asks to save.
-void winMain::fFileWritRows(const QString& sFile, const std::function<QString(int)>& row)
+// Writes one text per title row, as UTF-8. The titles count as saved only once the whole file is
+// on disk; after a failure leaving the file still asks to save.
+bool winMain::fFileWritRows(const QString& sFile, const std::function<QString(int)>& row)
 {
-    oFile.setFileName(sFile);
-    if (!oFile.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-        return;
-    gGridSave = false;
-    bool ok = true;
+    QString text;
     for (int r = 1; r < gRowsMaxi; ++r)
-        ok = oFile.write(row(r).toUtf8()) >= 0 && ok;
-    ok = oFile.flush() && ok;
-    oFile.close();
-    if (!ok)
-        gGridSave = true;
+        text += row(r);
+    if (!fFileSaveRepo(sFile, text.toUtf8()))
+        return false;
+    gGridSave = false;
+    return true;
 }
 
-void winMain::fFileWrit(QString sFile)
+bool winMain::fFileSaveRepo(const QString& sFile, const QByteArray& bytes)
 {
-    fFileWritRows(sFile, [this](int r) {
+    QString err;
+    if (fSaveFile(sFile, bytes, &err))
+        return true;
+    messSkin m;
+    m.fMess(winWind, fraMenu, fL("FileProbWriteMess") + "|" + sFile + "|" + err, fL("butOkOk"), "");
+    return false;
+}
+
+bool winMain::fFileWrit(QString sFile)
+{
+    return fFileWritRows(sFile, [this](int r) {
         const QStringList l = fWritLines(this, r);
         QString line = l.at(0);
         for (int n = 1; n < 4; ++n)
@@ -291,9 +298,9 @@ void winMain::fFileWrit(QString sFile)
     });
 }
 
-void winMain::fFileWritSrtx(QString sFile)
+bool winMain::fFileWritSrtx(QString sFile)
 {
-    fFileWritRows(sFile, [this](int r) {
+    return fFileWritRows(sFile, [this](int r) {
         const QTableWidgetItem* head = griText->verticalHeaderItem(r);
         QString block = (head ? head->text() : QString::number(r)) + "\n";
         block += fGridCell(r, 1) + " --> " + fGridCell(r, 2) + "\n";

@@ -123,7 +123,9 @@ void winMain::fFileDial()
     }
     fWindLogoHide();
     if (gGridSave) {
-        fGridModi();
+        // A save that failed keeps the file open: its edits exist nowhere else.
+        if (!fGridModi())
+            return;
     } else if (gGridShow) {
         messSkin m;
         if (!m.fMess(winWind, fraMenu, fL("FileProbOpenMess"), fL("butYeYe"), fL("butNoNo")))

@@ -51,7 +51,7 @@ void winMain::fGridCrea()
     connect(griText, &QTableWidget::currentCellChanged, this, &winMain::fGridChan);
     connect(griText, &QTableWidget::cellClicked, this, &winMain::fGridClic);
 
-    auto tool = [this, iW](const char* icon, const char* key, int dx, int y, void (winMain::*slot)()) {
+    auto tool = [this, iW](const char* icon, const char* key, int dx, int y, auto slot) {
         auto* b = new butToolC(diaGrid, QPixmap(icon), "M" + fL(key), false);
         b->move(iW - dx, y);
         connect(b, &QToolButton::clicked, this, slot);

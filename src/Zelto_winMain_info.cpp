@@ -20,27 +20,20 @@ QString winMain::fFlogPath() const
     return gFile.left(gFile.size() - 4) + ".log";
 }
 
-bool winMain::fFlogOpen()
-{
-    if (oFlog.isOpen())
-        return true;
-    oFlog.setFileName(fFlogPath());
-    return oFlog.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text);
-}
-
 void winMain::fFileLogx()
 {
     if (gFile.isEmpty() || !griText)
         return;
-    auto write = [this](const QString& line) {
-        if (!fFlogOpen())
-            return false;
-        oFlog.write((line + "\n").toUtf8());
+    // The whole log is gathered first and written in one go; nothing to say leaves any old log
+    // as it is.
+    QString log;
+    auto write = [&log](const QString& line) {
+        log += line + "\n";
         return true;
     };
-    const auto finish = [this] {
-        if (oFlog.isOpen())
-            oFlog.close();
+    const auto finish = [this, &log] {
+        if (!log.isEmpty())
+            fFileSaveRepo(fFlogPath(), log.toUtf8());
     };
 
     const QStringList problems = gFileErro.split('|');

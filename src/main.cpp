@@ -5,10 +5,12 @@
 #include <cstdio>
 
 #include "Zelto_desk.h"
+#include "Zelto_save.h"
 #include "Zelto_winMain.h"
 
 int main(int argc, char* argv[])
 {
+    fSaveLimiIgno();
     fDeskPlatSet();
     // Without a display Qt would abort with advice to reinstall: say what is wrong instead.
     const QString sMiss = fDeskMiss(qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"));

@@ -330,10 +330,15 @@ private slots:
         auto w = zt::makeMain();
         zt::load(w.get(), zt::writeFile("stay.txt", kPlain));
         edit(w.get(), 1, 3, "edited");
-        w->fFileWrit(zt::workDir() + "/no such folder/out.txt");
-        QVERIFY(w->gGridSave);
-        w->fFileWritSrtx(zt::workDir() + "/no such folder/out.srt");
-        QVERIFY(w->gGridSave);
+        for (const QString& name : {QStringLiteral("out.txt"), QStringLiteral("out.srt")}) {
+            const QString path = zt::workDir() + "/no such folder/" + name;
+            zt::ModalAnswerer ok(zt::ModalAnswerer::Kind::ClickText, "OK");
+            QVERIFY(!(name.endsWith(".srt") ? w->fFileWritSrtx(path) : w->fFileWrit(path)));
+            QVERIFY(w->gGridSave);
+            QCOMPARE(ok.all.size(), 1);
+            const QString shown = ok.seen.labels.join("\n");
+            QVERIFY2(shown.contains("Can't write file:\n" + path + "\n"), qPrintable(shown));
+        }
     }
 
     void writtenFiles_data()

@@ -47,17 +47,18 @@ private slots:
             QVERIFY2(line.size() > 20 && line[19] == ' ' && line[20] != ' ', qPrintable(line));
             QVERIFY2(line.left(19).trimmed().indexOf(' ') < 0, qPrintable(line));
         }
-        QCOMPARE(entries, 185);
+        QCOMPARE(entries, 186);
 
         auto w = zt::makeMain();
-        QCOMPARE(w->gLangCode.size(), 185);
-        QCOMPARE(w->gLangText.size(), 185);
+        QCOMPARE(w->gLangCode.size(), 186);
+        QCOMPARE(w->gLangText.size(), 186);
         QCOMPARE(w->gLangCode.first(), QString("barFileReading"));
         QCOMPARE(w->gLangCode.last(), QString("widInfoRows"));
         QCOMPARE(w->fL("butProjDece"), QString("Decrease timer speed by 1%  [-] or [M]"));
         QCOMPARE(w->fL("FileProbWideMess"), QString("Line (%1) is too wide!|Continue anyway..."));
         QCOMPARE(w->fL("labGridFind"), QString("F3 → next"));
         QCOMPARE(w->fL("FileProbCritMess"), QString("Problem encountered, see 'File info'."));
+        QCOMPARE(w->fL("FileProbWriteMess"), QString("Can't write file:"));
         QCOMPARE(w->fL("butProjJump"), QString("Jump forward [→]"));
         // Missing keys show as themselves; keys are case-sensitive.
         QCOMPARE(w->fL("noSuchKey"), QString("noSuchKey"));
