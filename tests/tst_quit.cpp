@@ -259,9 +259,11 @@ private slots:
     {
         QTest::addColumn<QString>("choice");
         QTest::addColumn<int>("conf");
-        QTest::newRow("don't save") << "N" << 0;
-        QTest::newRow("as general settings") << "G" << 1;
-        QTest::newRow("for this file") << "F" << 2;
+        QTest::addColumn<bool>("logBlocked");
+        QTest::newRow("don't save") << "N" << 0 << false;
+        QTest::newRow("as general settings") << "G" << 1 << false;
+        QTest::newRow("for this file") << "F" << 2 << false;
+        QTest::newRow("log cannot be written") << "N" << 0 << true;
     }
 
     // The program's own main loop, a loop running inside it (as a message box's would) and the
@@ -270,7 +272,14 @@ private slots:
     {
         QFETCH(QString, choice);
         QFETCH(int, conf);
+        QFETCH(bool, logBlocked);
         zt::load(w.get(), zt::writeFile("two.txt", "one\ntwo\n"));
+        const QString log = zt::workDir() + "/two.log";
+        if (logBlocked) {
+            // A flag to log, and a folder where the log would go.
+            w->fGridItemSetx("I", 1, 0);
+            QVERIFY(QDir().mkpath(log));
+        }
         bool dialogReturned = false, innerReturned = false, stuck = false;
         std::unique_ptr<zt::ModalAnswerer> saved;
         int innerRc = -2;
@@ -317,9 +326,14 @@ private slots:
         // Only the chosen set is saved.
         QCOMPARE(QFileInfo::exists(w->gHome + "zelto.cfg"), choice == "G");
         QCOMPARE(QFileInfo::exists(zt::workDir() + "/two.cfg"), choice == "F");
-        QCOMPARE(saved->all.size(), choice == "N" ? 0 : 1);
+        QCOMPARE(saved->all.size(), (choice == "N" ? 0 : 1) + (logBlocked ? 1 : 0));
         if (choice != "N")
-            QCOMPARE(saved->all.first().labels, QStringList({"Settings saved."}));
+            QCOMPARE(saved->all.last().labels, QStringList({"Settings saved."}));
+        if (logBlocked) {
+            // Told before the program went.
+            QVERIFY(saved->all.first().labels.join("\n").startsWith("Can't write file:\n" + log + "\n"));
+            QVERIFY(QDir().rmdir(log));
+        }
         // Loops started afterwards run normally again.
         QCOMPARE(probeLoop(), 7);
         // The main window goes without a warning (checked at cleanup).
