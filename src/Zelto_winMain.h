@@ -390,7 +390,9 @@ public:
     int fFileSize(QString sFile);
     void fFileEncoding(QString sFile);
     QString fFileLineForm(QString sLine);
-    bool fFileTextMaxi(int iGrid, int iLeng, int iChar, int iRows, int iLine, int iC);
+    // bProb: a line too wide for the screen is a problem of the file being read; measuring the
+    // grid again (a new grid font) finds nothing new about the file and passes false.
+    bool fFileTextMaxi(int iGrid, int iLeng, int iChar, int iRows, int iLine, int iC, bool bProb = true);
     void fFileReadSrtx();
     void fFileDone();
     void fFileFail(const QFile& file);

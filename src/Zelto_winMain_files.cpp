@@ -242,7 +242,7 @@ QString winMain::fFileLineForm(QString sLine)
     return sLine;
 }
 
-bool winMain::fFileTextMaxi(int iGrid, int iLeng, int iChar, int iRows, int iLine, int iC)
+bool winMain::fFileTextMaxi(int iGrid, int iLeng, int iChar, int iRows, int iLine, int iC, bool bProb)
 {
     if (iGrid < 0) {
         for (int i = 0; i < 9; ++i)
@@ -253,7 +253,7 @@ bool winMain::fFileTextMaxi(int iGrid, int iLeng, int iChar, int iRows, int iLin
         return false;
     }
     iLeng = int(iLeng / 1.1);
-    if (iLeng > objWind.basW) {
+    if (bProb && iLeng > objWind.basW) {
         gFileErro += "|" + QString::number(iLine) + " - Line is too wide";
         gWarn = true;
     }

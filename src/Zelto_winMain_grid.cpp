@@ -392,7 +392,9 @@ void winMain::fGridFontSize()
             item->setFont(gGridFont);
             if (c >= 3) {
                 const QString t = item->text();
-                fFileTextMaxi(fmGrid.horizontalAdvance(t), fmRows.horizontalAdvance(t), int(t.size()), r, r, c);
+                // The file's problems were found when it was read; only the widths are new.
+                fFileTextMaxi(fmGrid.horizontalAdvance(t), fmRows.horizontalAdvance(t), int(t.size()), r, r, c,
+                              false);
             }
         }
     fGridInitCols();

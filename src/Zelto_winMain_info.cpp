@@ -203,7 +203,11 @@ void winMain::fFileInfoGoto(int iR, int iC)
         return;
     const QStringList parts = item->text().split(' ');
     const int row = parts.value(0).toInt();
-    const int col = parts.value(2).toInt();
+    // A widest line names its line within the title, which stands two columns further on (the
+    // times come first); a problem names no line and goes to the row alone.
+    bool isLine = false;
+    const int line = parts.value(2).toInt(&isLine);
+    const int col = isLine ? line + 2 : 0;
     if (!griText || row < 0 || row >= griText->rowCount())
         return;
     griText->setCurrentCell(row, col);

@@ -204,6 +204,37 @@ private slots:
         QCOMPARE(w->gFileMaxiColu[0], QFontMetrics(w->gGridFont).horizontalAdvance("a first title"));
     }
 
+    void gridFontKeepsTheProblemList()
+    {
+        auto w = zt::makeMain();
+        {
+            zt::ModalAnswerer ok(zt::ModalAnswerer::Kind::ClickText, "OK");
+            const QByteArray wide(400, 'W');
+            zt::load(w.get(), zt::writeFile("wide.txt", wide + "\nshort\nx\\" + wide + "\n"));
+            QVERIFY(ok.seen.seen);
+        }
+        const QString problems = w->gFileErro;
+        QCOMPARE(problems, QString("|1 - Line is too wide|3 - Line is too wide"));
+        QVERIFY(!w->gWarn);
+        for (const QFont& font : {QFont("DejaVu Serif", 12), QFont("DejaVu Sans Mono", 8)}) {
+            w->fGridFontDial();
+            w->diaGridFont->fFontGet(font);
+            QCOMPARE(w->gGridFont.family(), font.family());
+            QCOMPARE(w->gFileErro, problems);
+            QVERIFY(!w->gWarn);
+            // The widest lines were measured again, in the new grid font.
+            QCOMPARE(w->gFileMaxiGrid[0], QFontMetrics(w->gGridFont).horizontalAdvance(QString(400, 'W')));
+            QCOMPARE(w->gFileMaxiColu[1], w->gFileMaxiGrid[0]);
+        }
+        // The file info window lists each problem once.
+        w->fFileInfoDial();
+        QStringList listed;
+        for (int r = 0; r < w->griInfo->rowCount(); ++r)
+            if (const QTableWidgetItem* it = w->griInfo->item(r, 1); it && it->text().endsWith("Line is too wide"))
+                listed << it->text();
+        QCOMPARE(listed, QStringList({"1 - Line is too wide", "3 - Line is too wide"}));
+    }
+
     void gridFontTogglesAndWaitsForAFile()
     {
         auto w = zt::makeMain();

@@ -289,6 +289,56 @@ private slots:
         QCOMPARE(w->griText->currentRow(), 61);
     }
 
+    void aWidestLineJumpsToItsOwnColumn_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("line");
+        const QByteArray wide = "the widest line of the whole file";
+        const char* t1 = "00:00:01,000 --> 00:00:02,000";
+        const char* t2 = "00:00:03,000 --> 00:00:04,000";
+        QTest::newRow("text, line 1") << "jump.txt" << "a\\b\n" + wide + "\\c\n" << 2 << 1;
+        QTest::newRow("text, line 2") << "jump.txt" << "a\\b\nc\\" + wide + "\n" << 2 << 2;
+        QTest::newRow("text, line 4") << "jump.txt" << "x\\y\\z\\" + wide + "\nb\n" << 1 << 4;
+        QTest::newRow("SubRip, line 1") << "jump.srt" << srtBlock(1, t1, "a") + srtBlock(2, t2, wide + "\nb") << 2 << 1;
+        QTest::newRow("SubRip, line 2") << "jump.srt" << srtBlock(1, t1, "a") + srtBlock(2, t2, "b\n" + wide) << 2 << 2;
+        QTest::newRow("SubRip, line 3") << "jump.srt" << srtBlock(1, t1, "a\nb\n" + wide) + srtBlock(2, t2, "c") << 1 << 3;
+    }
+
+    void aWidestLineJumpsToItsOwnColumn()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, file);
+        QFETCH(int, row);
+        QFETCH(int, line);
+        auto w = zt::makeMain();
+        zt::load(w.get(), zt::writeFile(name, file));
+        QCOMPARE(w->gFileErro, QString());
+        w->fFileInfoDial();
+        const int first = w->gSrtx ? 7 : 6;
+        QTableWidget* t = w->griInfo;
+        QVERIFY(t->item(first, 1)->text().startsWith(QString("%1 - %2   (").arg(row).arg(line)));
+        w->griText->setCurrentCell(1, 0);
+        w->fFileInfoGoto(first, 1);
+        QCOMPARE(w->griText->currentRow(), row);
+        QCOMPARE(w->griText->currentColumn(), line + 2);
+
+        // Ctrl+E in the grid edits that line: the edit box opens on its text and takes the new one.
+        QString shown;
+        zt::ModalAnswerer a([&shown](QWidget* m) {
+            auto* le = m->findChild<QLineEdit*>();
+            shown = le->text();
+            le->selectAll();
+            QTest::keyClicks(le, "edited");
+            QTest::keyClick(le, Qt::Key_Return);
+        });
+        zt::key(w->griText, Qt::Key_E, Qt::ControlModifier);
+        QVERIFY(a.seen.seen);
+        QCOMPARE(shown, QString("the widest line of the whole file"));
+        QCOMPARE(w->fGridCell(row, line + 2), QString("edited"));
+    }
+
     void timerAndResetsCloseIt()
     {
         auto w = zt::makeMain();
