@@ -62,7 +62,12 @@ void winMain::fGridEditButt()
 {
     if (!griText)
         return;
-    fGridEdit(griText->currentRow(), griText->currentColumn());
+    int c = griText->currentColumn();
+    // Stepping makes the time-in column current, which a plain-text file does not show; there the
+    // mark, the times and any column the grid does not show stand for the title's first line.
+    if (!gSrtx && (c < 3 || griText->isColumnHidden(c) || griText->columnWidth(c) <= 0))
+        c = 3;
+    fGridEdit(griText->currentRow(), c);
 }
 
 void winMain::fGridEdit(int iR, int iC)

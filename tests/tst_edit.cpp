@@ -168,6 +168,69 @@ private slots:
             w->fAutoStar();  // pause
     }
 
+    // Ctrl+E where the show left the current cell. Stepping makes the time-in column current,
+    // which a plain-text file does not show: there, and on the mark column or any column the grid
+    // does not show, the title's first line is edited.
+    void ctrlEOnTheCurrentCell_data()
+    {
+        QTest::addColumn<bool>("srt");
+        QTest::addColumn<int>("col");  // -1: the cell a step leaves current
+        QTest::addColumn<int>("edited");
+        QTest::addColumn<QString>("orig");
+        QTest::newRow("plain, after a step") << false << -1 << 3 << "one";
+        QTest::newRow("plain, mark column") << false << 0 << 3 << "one";
+        QTest::newRow("plain, time out") << false << 2 << 3 << "one";
+        QTest::newRow("plain, a line no title has") << false << 5 << 3 << "one";
+        QTest::newRow("plain, line 2") << false << 4 << 4 << "uno";
+        QTest::newRow("SubRip, time in") << true << 1 << 1 << "00:00:01,000";
+    }
+
+    void ctrlEOnTheCurrentCell()
+    {
+        QFETCH(bool, srt);
+        QFETCH(int, col);
+        QFETCH(int, edited);
+        QFETCH(QString, orig);
+        auto w = zt::makeMain();
+        zt::load(w.get(), zt::writeFile(srt ? "keys.srt" : "keys.txt", srt ? kSrt : kPlain));
+        if (col < 0) {
+            zt::key(w->griText, Qt::Key_Down);
+            QCOMPARE(w->objRow1.text, QString("one"));
+            QCOMPARE(w->griText->currentColumn(), 1);
+        } else {
+            w->griText->setCurrentCell(1, col);
+        }
+        QCOMPARE(w->griText->currentRow(), 1);
+        const int cw = w->griText->columnWidth(edited);
+        QVERIFY(cw > 0);
+        const QStringList before = zt::rowTexts(w.get(), 1);
+
+        QString shown;
+        zt::ModalAnswerer a([&shown](QWidget* m) {
+            auto* le = m->findChild<QLineEdit*>();
+            if (!le) {
+                m->findChild<QPushButton*>()->click();
+                return;
+            }
+            shown = le->text();
+            le->selectAll();
+            QTest::keyClicks(le, "EDITED");
+            QTest::keyClick(le, Qt::Key_Return);
+        });
+        zt::key(w->griText, Qt::Key_E, Qt::ControlModifier);
+
+        QCOMPARE(a.all.size(), 1);
+        QCOMPARE(a.seen.className, QString("QDialog"));
+        QCOMPARE(a.seen.size, QSize(cw + 105, 65));
+        QCOMPARE(shown, orig);
+        QStringList after = before;
+        after[0] = "E";
+        after[edited] = "EDITED";
+        QCOMPARE(zt::rowTexts(w.get(), 1), after);
+        QCOMPARE(w->gEditTextColu[1], edited);
+        QCOMPARE(w->gEditTextOldx[1], orig);
+    }
+
     void timecodesAreEditedUnchecked()
     {
         auto w = zt::makeMain();
