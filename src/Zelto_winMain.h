@@ -479,6 +479,19 @@ public:
     int gEditTextLine[kEditKeep + 1] = {};
     QString gEditTextOldx[kEditKeep + 1];
     QString gEditTextNewx[kEditKeep + 1];
+    // An edited cell whose oldest edits a full memory pushed out: they can no longer be undone,
+    // but the cell still shows them, so its row stays edited. One per cell, in the order the
+    // cells were first pushed out.
+    struct objEditDrop {
+        int rows = 0;
+        int colu = 0;
+        int line = 0;
+        QString oldx;  // the cell's text before its first edit
+        QString newx;  // after the latest edit pushed out
+    };
+    QList<objEditDrop> gEditDrop;
+    // True when a cell of row iR (any row for iR < 0) still shows an edit pushed out of the memory.
+    bool fGridEditDrop(int iR) const;
     bool gGridEditSave = false;
     QPointer<QDialog> diaEdit;
     QPushButton* butEditSave = nullptr;

@@ -51,7 +51,9 @@ void winMain::fGridSaveIcon()
     if (!butGridSave)
         return;
     const bool modi = gGridModi > 0;
-    butGridSave->setIcon(QIcon(modi ? ":/Imag/Zelto_save_enab.png" : ":/Imag/Zelto_save_disa.png"));
+    // Edits pushed out of the memory cannot be undone but can still be saved.
+    const bool save = modi || fGridEditDrop(-1);
+    butGridSave->setIcon(QIcon(save ? ":/Imag/Zelto_save_enab.png" : ":/Imag/Zelto_save_disa.png"));
     butGridUndo->setIcon(QIcon(modi ? ":/Imag/Zelto_undo_enab.png" : ":/Imag/Zelto_undo_disa.png"));
 }
 
@@ -61,7 +63,12 @@ void winMain::fGridEditButt()
 {
     if (!griText)
         return;
-    fGridEdit(griText->currentRow(), griText->currentColumn());
+    int c = griText->currentColumn();
+    // Stepping makes the time-in column current, which a plain-text file does not show; there the
+    // mark, the times and any column the grid does not show stand for the title's first line.
+    if (!gSrtx && (c < 3 || griText->isColumnHidden(c) || griText->columnWidth(c) <= 0))
+        c = 3;
+    fGridEdit(griText->currentRow(), c);
 }
 
 void winMain::fGridEdit(int iR, int iC)
@@ -164,8 +171,19 @@ void winMain::fGridEditCanc()
 void winMain::fGridEditMemo(int iR, int iC, QString sTextOrig)
 {
     // With the memory full the oldest edit can no longer be undone; the edit itself stays in the
-    // grid and is never refused in the middle of a show.
+    // grid and is never refused in the middle of a show. What it changed is kept per cell, so that
+    // the row stays edited and the log still lists it.
     if (gGridModi >= kEditKeep) {
+        bool known = false;
+        for (objEditDrop& d : gEditDrop)
+            if (d.rows == gEditTextRows[1] && d.colu == gEditTextColu[1]) {
+                d.newx = gEditTextNewx[1];
+                known = true;
+                break;
+            }
+        if (!known)
+            gEditDrop.append(
+                objEditDrop{gEditTextRows[1], gEditTextColu[1], gEditTextLine[1], gEditTextOldx[1], gEditTextNewx[1]});
         for (int k = 1; k < kEditKeep; ++k) {
             gEditTextRows[k] = gEditTextRows[k + 1];
             gEditTextColu[k] = gEditTextColu[k + 1];
@@ -188,6 +206,7 @@ void winMain::fGridEditMemo(int iR, int iC, QString sTextOrig)
 void winMain::fGridEditZero()
 {
     gGridModi = 0;
+    gEditDrop.clear();
     for (int k = 0; k <= kEditKeep; ++k) {
         gEditTextRows[k] = gEditTextColu[k] = gEditTextLine[k] = 0;
         gEditTextOldx[k].clear();
@@ -209,15 +228,26 @@ void winMain::fGridUndo()
             item->setText(gEditTextOldx[k]);
         else
             fGridItemSetx(gEditTextOldx[k], r, c);
-        // The mark goes, whatever other edits of the row are still held; the row keeps its look.
-        const QBrush back = griText->item(r, 0) ? griText->item(r, 0)->background() : QBrush();
-        fGridItemSetx("", r, 0);
-        griText->item(r, 0)->setBackground(back);
+        // The mark goes, whatever other edits of the row are still held, unless the row still
+        // shows an edit that can no longer be undone; the row keeps its look.
+        if (!fGridEditDrop(r)) {
+            const QBrush back = griText->item(r, 0) ? griText->item(r, 0)->background() : QBrush();
+            fGridItemSetx("", r, 0);
+            griText->item(r, 0)->setBackground(back);
+        }
     }
     --gGridModi;
-    if (gGridModi == 0)
+    if (gGridModi == 0 && !fGridEditDrop(-1))
         gGridSave = false;
     fGridSaveIcon();
+}
+
+bool winMain::fGridEditDrop(int iR) const
+{
+    for (const objEditDrop& d : gEditDrop)
+        if ((iR < 0 || d.rows == iR) && fGridCell(d.rows, d.colu) != d.oldx)
+            return true;
+    return false;
 }
 
 // ---------------------------------------------------------------- saving

@@ -1,5 +1,5 @@
 // What is known of the loaded title file: the log left beside it at quit (problems, flags and the
-// edits still held), and the file info window with its jumps to the widest lines and problems.
+// edits not undone), and the file info window with its jumps to the widest lines and problems.
 
 #include "Zelto_winMain.h"
 
@@ -50,13 +50,19 @@ void winMain::fFileLogx()
             if (!write("[Flag] Row " + number + " Col 1 : Text [" + fGridCell(r, 3) + "...]"))
                 return finish();
         } else if (mark == "E") {
+            // SubRip files name the grid column, plain-text files the line of the title.
+            auto edit = [&](int line, int colu, const QString& oldx, const QString& newx) {
+                const int col = gSrtx ? colu : colu - 2;
+                return write(QString("[Edit] Row %1 Col %2 : [").arg(line).arg(col) + oldx + "]? [" + newx + "]");
+            };
+            // Edits pushed out of the undo memory come first: they are the oldest.
+            for (const objEditDrop& d : gEditDrop)
+                if (d.rows == r && !edit(d.line, d.colu, d.oldx, d.newx))
+                    return finish();
             for (int k = 1; k <= gGridModi && k <= kEditKeep; ++k) {
                 if (gEditTextRows[k] != r)
                     continue;
-                // SubRip files name the grid column, plain-text files the line of the title.
-                const int col = gSrtx ? gEditTextColu[k] : gEditTextColu[k] - 2;
-                if (!write(QString("[Edit] Row %1 Col %2 : [").arg(gEditTextLine[k]).arg(col) + gEditTextOldx[k]
-                           + "]? [" + gEditTextNewx[k] + "]"))
+                if (!edit(gEditTextLine[k], gEditTextColu[k], gEditTextOldx[k], gEditTextNewx[k]))
                     return finish();
             }
         }

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 
 #include "zelto_test.h"
 
@@ -167,6 +168,69 @@ private slots:
             w->fAutoStar();  // pause
     }
 
+    // Ctrl+E where the show left the current cell. Stepping makes the time-in column current,
+    // which a plain-text file does not show: there, and on the mark column or any column the grid
+    // does not show, the title's first line is edited.
+    void ctrlEOnTheCurrentCell_data()
+    {
+        QTest::addColumn<bool>("srt");
+        QTest::addColumn<int>("col");  // -1: the cell a step leaves current
+        QTest::addColumn<int>("edited");
+        QTest::addColumn<QString>("orig");
+        QTest::newRow("plain, after a step") << false << -1 << 3 << "one";
+        QTest::newRow("plain, mark column") << false << 0 << 3 << "one";
+        QTest::newRow("plain, time out") << false << 2 << 3 << "one";
+        QTest::newRow("plain, a line no title has") << false << 5 << 3 << "one";
+        QTest::newRow("plain, line 2") << false << 4 << 4 << "uno";
+        QTest::newRow("SubRip, time in") << true << 1 << 1 << "00:00:01,000";
+    }
+
+    void ctrlEOnTheCurrentCell()
+    {
+        QFETCH(bool, srt);
+        QFETCH(int, col);
+        QFETCH(int, edited);
+        QFETCH(QString, orig);
+        auto w = zt::makeMain();
+        zt::load(w.get(), zt::writeFile(srt ? "keys.srt" : "keys.txt", srt ? kSrt : kPlain));
+        if (col < 0) {
+            zt::key(w->griText, Qt::Key_Down);
+            QCOMPARE(w->objRow1.text, QString("one"));
+            QCOMPARE(w->griText->currentColumn(), 1);
+        } else {
+            w->griText->setCurrentCell(1, col);
+        }
+        QCOMPARE(w->griText->currentRow(), 1);
+        const int cw = w->griText->columnWidth(edited);
+        QVERIFY(cw > 0);
+        const QStringList before = zt::rowTexts(w.get(), 1);
+
+        QString shown;
+        zt::ModalAnswerer a([&shown](QWidget* m) {
+            auto* le = m->findChild<QLineEdit*>();
+            if (!le) {
+                m->findChild<QPushButton*>()->click();
+                return;
+            }
+            shown = le->text();
+            le->selectAll();
+            QTest::keyClicks(le, "EDITED");
+            QTest::keyClick(le, Qt::Key_Return);
+        });
+        zt::key(w->griText, Qt::Key_E, Qt::ControlModifier);
+
+        QCOMPARE(a.all.size(), 1);
+        QCOMPARE(a.seen.className, QString("QDialog"));
+        QCOMPARE(a.seen.size, QSize(cw + 105, 65));
+        QCOMPARE(shown, orig);
+        QStringList after = before;
+        after[0] = "E";
+        after[edited] = "EDITED";
+        QCOMPARE(zt::rowTexts(w.get(), 1), after);
+        QCOMPARE(w->gEditTextColu[1], edited);
+        QCOMPARE(w->gEditTextOldx[1], orig);
+    }
+
     void timecodesAreEditedUnchecked()
     {
         auto w = zt::makeMain();
@@ -255,6 +319,101 @@ private slots:
         QCOMPARE(w->gGridModi, 0);
         w->fGridUndo();
         QCOMPARE(w->fGridCell(1, 3), QString("e2"));
+    }
+
+    // Row 1 edited again and again, then row 2 once, then everything undone that can be. What
+    // the memory pushed out can no longer be undone but is still an edit of the row: it keeps its
+    // mark, still asks to be saved, is saved, and is listed in the log.
+    void undoingAFullMemory_data()
+    {
+        QTest::addColumn<int>("row1");
+        QTest::addColumn<int>("row2");
+        QTest::addColumn<QString>("firstBefore");
+        QTest::addColumn<int>("linesBefore");
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<QByteArray>("log");
+        const int n = winMain::kEditKeep;
+        QTest::newRow("memory just full") << n << 0 << "[Edit] Row 1 Col 1 : [one]? [e1]" << n << "one"
+                                          << QByteArray();
+        QTest::newRow("oldest edit pushed out") << n << 1 << "[Edit] Row 1 Col 1 : [one]? [e1]" << n + 1 << "e1"
+                                                << QByteArray("[Edit] Row 1 Col 1 : [one]? [e1]\n");
+        // Two edits of the cell pushed out are one change from the file's text.
+        QTest::newRow("two edits pushed out") << n + 1 << 1 << "[Edit] Row 1 Col 1 : [one]? [e2]" << n + 1 << "e2"
+                                              << QByteArray("[Edit] Row 1 Col 1 : [one]? [e2]\n");
+    }
+
+    void undoingAFullMemory()
+    {
+        QFETCH(int, row1);
+        QFETCH(int, row2);
+        QFETCH(QString, firstBefore);
+        QFETCH(int, linesBefore);
+        QFETCH(QString, left);
+        QFETCH(QByteArray, log);
+        auto w = zt::makeMain();
+        const QString src = zt::writeFile("full.txt", kPlain);
+        zt::load(w.get(), src);
+        for (int k = 1; k <= row1; ++k)
+            edit(w.get(), 1, 3, QString("e%1").arg(k));
+        for (int k = 1; k <= row2; ++k)
+            edit(w.get(), 2, 3, QString("r%1").arg(k));
+        QCOMPARE(w->gGridModi, winMain::kEditKeep);
+
+        // Every edit is in the log, those pushed out first.
+        const QString logPath = zt::workDir() + "/full.log";
+        w->fFileLogx();
+        const QStringList before = QString::fromUtf8(readAll(logPath)).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(before.size(), linesBefore);
+        QCOMPARE(before.first(), firstBefore);
+        if (row2 > 0)
+            QCOMPARE(before.last(), QString("[Edit] Row 2 Col 1 : [two]? [r1]"));
+        QFile::remove(logPath);
+
+        for (int k = 0; k < winMain::kEditKeep; ++k)
+            w->fGridUndo();
+        QCOMPARE(w->gGridModi, 0);
+        w->fGridUndo();
+        QCOMPARE(w->fGridCell(1, 3), left);
+        const bool edited = left != "one";
+        QCOMPARE(w->fGridCell(1, 0), QString(edited ? "E" : ""));
+        QCOMPARE(w->griText->item(1, 0)->icon().isNull(), !edited);
+        QCOMPARE(zt::rowTexts(w.get(), 2).mid(0, 4), QStringList({"", "", "", "two"}));
+        QCOMPARE(w->gGridSave, edited);
+        QCOMPARE(iconOf(w->butGridSave), iconFile(edited ? ":/Imag/Zelto_save_enab.png" : ":/Imag/Zelto_save_disa.png"));
+        QCOMPARE(iconOf(w->butGridUndo), iconFile(":/Imag/Zelto_undo_disa.png"));
+
+        // Leaving the file asks, and saving writes what the grid shows.
+        {
+            zt::ModalAnswerer no(zt::ModalAnswerer::Kind::ClickText, "No");
+            w->fGridModi();
+            QCOMPARE(no.all.size(), edited ? 1 : 0);
+        }
+        const QString out = zt::workDir() + "/full-saved.txt";
+        QFile::remove(out);  // left by an earlier row: the save dialog would ask to replace it
+        {
+            zt::ModalAnswerer name(zt::ModalAnswerer::Kind::TypeReturn, out);
+            w->fGridSave();
+            QCOMPARE(name.all.size(), edited ? 1 : 0);
+        }
+        if (edited)
+            QCOMPARE(readAll(out), QByteArray(left.toUtf8() + "\\uno\ntwo\\dos\nthree\\tres\n"));
+        else
+            QVERIFY(!QFile::exists(out));
+        QCOMPARE(readAll(src), kPlain);
+
+        // The log written at quit.
+        zt::ModalAnswerer confirm(zt::ModalAnswerer::Kind::ClickText, "Confirm");
+        QTimer::singleShot(0, w.get(), [&] { w->fWindExitDial(); });
+        QTimer guard;
+        guard.setSingleShot(true);
+        connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+        guard.start(5000);
+        QCOMPARE(QApplication::exec(), 0);
+        QCOMPARE(confirm.all.size(), 1);
+        if (log.isEmpty())
+            QVERIFY(!QFile::exists(logPath));
+        else
+            QCOMPARE(readAll(logPath), log);
     }
 
     void readingAFileEmptiesTheMemory()
