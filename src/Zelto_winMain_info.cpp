@@ -27,19 +27,9 @@ void winMain::fFileLogx()
     // The whole log is gathered first and written in one go; nothing to say leaves any old log
     // as it is.
     QString log;
-    auto write = [&log](const QString& line) {
-        log += line + "\n";
-        return true;
-    };
-    const auto finish = [this, &log] {
-        if (!log.isEmpty())
-            fFileSaveRepo(fFlogPath(), log.toUtf8());
-    };
-
     const QStringList problems = gFileErro.split('|');
     for (int k = 1; k < problems.size(); ++k)
-        if (!write("[Error] Row " + problems.at(k)))
-            return finish();
+        log += "[Error] Row " + problems.at(k) + "\n";
 
     const int last = griText->rowCount() - 1;
     for (int r = 0; r < last; ++r) {
@@ -47,27 +37,24 @@ void winMain::fFileLogx()
         if (mark == "I") {
             const QTableWidgetItem* head = griText->verticalHeaderItem(r);
             const QString number = head ? head->text() : QString::number(r);
-            if (!write("[Flag] Row " + number + " Col 1 : Text [" + fGridCell(r, 3) + "...]"))
-                return finish();
+            log += "[Flag] Row " + number + " Col 1 : Text [" + fGridCell(r, 3) + "...]\n";
         } else if (mark == "E") {
             // SubRip files name the grid column, plain-text files the line of the title.
             auto edit = [&](int line, int colu, const QString& oldx, const QString& newx) {
                 const int col = gSrtx ? colu : colu - 2;
-                return write(QString("[Edit] Row %1 Col %2 : [").arg(line).arg(col) + oldx + "]? [" + newx + "]");
+                log += QString("[Edit] Row %1 Col %2 : [").arg(line).arg(col) + oldx + "]? [" + newx + "]\n";
             };
             // Edits pushed out of the undo memory come first: they are the oldest.
             for (const objEditDrop& d : gEditDrop)
-                if (d.rows == r && !edit(d.line, d.colu, d.oldx, d.newx))
-                    return finish();
-            for (int k = 1; k <= gGridModi && k <= kEditKeep; ++k) {
-                if (gEditTextRows[k] != r)
-                    continue;
-                if (!edit(gEditTextLine[k], gEditTextColu[k], gEditTextOldx[k], gEditTextNewx[k]))
-                    return finish();
-            }
+                if (d.rows == r)
+                    edit(d.line, d.colu, d.oldx, d.newx);
+            for (int k = 1; k <= gGridModi && k <= kEditKeep; ++k)
+                if (gEditTextRows[k] == r)
+                    edit(gEditTextLine[k], gEditTextColu[k], gEditTextOldx[k], gEditTextNewx[k]);
         }
     }
-    finish();
+    if (!log.isEmpty())
+        fFileSaveRepo(fFlogPath(), log.toUtf8());
 }
 
 // ---------------------------------------------------------------- file info window
