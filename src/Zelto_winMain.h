@@ -503,6 +503,10 @@ public:
     double gJumpShow = 0.2;
     // The interface language before the settings file being read.
     int gConfLang = 0;
+    // A settings file is being read: reading asks nothing, so a language file that cannot be read
+    // is kept here (the message box's text) and reported once the reading has finished.
+    bool gConfBusy = false;
+    QString gConfProb;
 
     // ---- grid font
     QPointer<diaFontSkin> diaGridFont;
