@@ -363,6 +363,8 @@ public:
 
     // ---- test card
     void fTestCard(bool bCrea);
+    // One of the card's position labels, hidden, at (0, 0) of the frame pPare.
+    QPushButton* fTestButt(QWidget* pPare, const QString& sText);
     void fTestShow();
 
     // ---- grid
