@@ -72,7 +72,7 @@ butToolC::butToolC(QWidget* pPare, QPixmap pIcon, QString pText, bool pAuto) : Q
 
     setIcon(QIcon(pIcon));
     setText(pText.mid(1));
-    setStyleSheet("border:none;");
+    setStyleSheet(fStylTips("border:none;"));
     setContentsMargins(0, 0, 0, 0);
     resize(s);
     setIconSize(QSize(s.width() - 3, s.height() - 3));
@@ -100,7 +100,7 @@ void butToolC::keyPressEvent(QKeyEvent* e)
 butToolX::butToolX(QWidget* wParent) : QToolButton(wParent)
 {
     resize(17, 17);
-    setStyleSheet("border:none;");
+    setStyleSheet(fStylTips("border:none;"));
     setContentsMargins(0, 0, 0, 0);
     setIconSize(QSize(16, 16));
     // Holding an arrow keeps moving.

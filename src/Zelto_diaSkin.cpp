@@ -277,6 +277,19 @@ QString fStylTitl()
     return "font:bold;color:#0055aa;padding-left:10px;";
 }
 
+QString fStylTips(const QString& sWidg)
+{
+    const QString tips = "QToolTip {font:normal 11px " + fFami()
+        + ";background-color:#33ff33;color:#000000;border-style:outset;border:1px solid #33ff33;padding:0px;}";
+    if (sWidg.isEmpty())
+        return tips;
+    // A tooltip is styled by the sheets of the widget that shows it and of that widget's parents,
+    // and these outrank the application's sheet: their colours would paint it. The rule beside the
+    // widget's own declarations outranks both. Declarations without a selector are a rule for
+    // every widget; next to another rule they need the selector written out.
+    return (sWidg.contains('{') ? sWidg : "* {" + sWidg + "}") + tips;
+}
+
 QString fStylClos()
 {
     return "QToolButton {image:url(:/Imag/Zelto_clos.png);border:none;background-color:transparent;} "

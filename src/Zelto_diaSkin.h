@@ -32,6 +32,9 @@ int fCalcPosY(int iHeig, QFrame* parMen);
 QString fStylFram();
 QString fStylTitl();
 QString fStylClos();
+// The theme's tooltip rule, after the style sheet sWidg of a widget that shows tooltips (alone when
+// sWidg is empty, for the application's sheet).
+QString fStylTips(const QString& sWidg = QString());
 
 // Runs a modal dialog; when it closes, the window that was active takes the keyboard again.
 int fDialExec(QDialog* d);

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTime>
 #include <QWindow>
 
@@ -175,8 +177,7 @@ void winMain::fWindStyle()
     s += "QHeaderView::section:horizontal {background-color:" + G + ";color:" + G + ";border:none;}";
     s += "QHeaderView::section:vertical {font:normal 11px " + F
         + ";background:#151515;color:#0055aa;padding-left:1px;border:1px solid #0055aa;border-top:0px;border-left:0px;}";
-    s += "QToolTip {font:normal 11px " + F
-        + ";background-color:#33ff33;color:#000000;border-style:outset;border:1px solid #33ff33;padding:0px;}";
+    s += fStylTips();
     s += "QScrollBar:vertical {width:10px;background-color:#aaaaaa;margin:10 0 10 0;}";
     s += "QScrollBar::handle:vertical {background-color:#777777;min-height:30px;border-radius:4px;}";
     s += "QScrollBar::handle:hover {background-color:#0055aa;}";
@@ -268,12 +269,7 @@ void winMain::fMenuCrea()
     fraMenu = new menuSkin(winWind, 226, 40, -1, -1);
     connect(fraMenu, &menuSkin::sMoved, this, &winMain::fRowsStat);
 
-    butTestMenu = new QPushButton("x-y", fraMenu);
-    butTestMenu->setGeometry(0, 0, 60, 30);
-    butTestMenu->setStyleSheet(gTestStyl);
-    butTestMenu->setCursor(Qt::ArrowCursor);
-    butTestMenu->hide();
-    connect(butTestMenu, &QPushButton::clicked, this, &winMain::fTestTogg);
+    butTestMenu = fTestButt(fraMenu, "x-y");
 
     auto tool = [this](const char* icon, const char* size, const char* key, bool repeat, int x, int y,
                        void (winMain::*slot)()) {
@@ -295,7 +291,7 @@ void winMain::fMenuCrea()
     butHelp = tool(":/Imag/Zelto_help_enab.png", "M", "butHelp", false, W - 80, 6, &winMain::fHelpDial);
     butFile = tool(":/Imag/Zelto_file.png", "M", "butFile", false, W - 120, 6, &winMain::fFileDial);
     butSett = tool(":/Imag/Zelto_sett_disa.png", "M", "butSett", false, W - 160, 6, &winMain::fSettShow);
-    labClok = label("00:00:00", gClokStyl, W - 220, 10, 54, 20);
+    labClok = label("00:00:00", fStylTips(gClokStyl), W - 220, 10, 54, 20);
     labClok->setToolTip(fL("labClok"));
     labClok->show();
 
@@ -304,7 +300,7 @@ void winMain::fMenuCrea()
     tmrClok->start(1000);
 
     butRoll = tool(":/Imag/Zelto_roll_open.png", "L", "butRoll", false, 10, 3, &winMain::fRowsShowSlot);
-    labTime = label("00:00:00", gTimeStyl, 70, 10, 70, 20);
+    labTime = label("00:00:00", fStylTips(gTimeStyl), 70, 10, 70, 20);
     labTime->setToolTip(fL("labTime"));
     butProjUpup = tool(":/Imag/Zelto_upup.png", "L", "butProjUpup", true, 200, 3, &winMain::fButtPrev);
     butProjDown = tool(":/Imag/Zelto_down.png", "L", "butProjDown", true, 250, 3, &winMain::fButtNext);
@@ -695,6 +691,27 @@ void winMain::fTestCard(bool bCrea)
         l->setVisible(gTest);
     for (QLabel* l : std::as_const(labTestVert))
         l->setVisible(gTest);
+}
+
+QPushButton* winMain::fTestButt(QWidget* pPare, const QString& sText)
+{
+    auto* b = new QPushButton(sText, pPare);
+    b->setGeometry(0, 0, 60, 30);
+    b->setStyleSheet(gTestStyl);
+    b->setCursor(Qt::ArrowCursor);
+    // At least as large as the longest text the card writes into it (four-digit positions, also
+    // negative, and sizes), measured in the label's own font inside its own padding.
+    b->ensurePolished();
+    const QFontMetrics fm = b->fontMetrics();
+    const int text = qMax(fm.horizontalAdvance("x:-9999 y:-9999"), fm.horizontalAdvance("w:9999 h:9999"));
+    QStyleOptionButton o;
+    o.initFrom(b);
+    const QRect inner = b->style()->subElementRect(QStyle::SE_PushButtonContents, &o, b);
+    b->resize(qMax(b->width(), b->width() - inner.width() + text),
+              qMax(b->height(), b->height() - inner.height() + 2 * fm.lineSpacing()));
+    b->hide();
+    connect(b, &QPushButton::clicked, this, &winMain::fTestTogg);
+    return b;
 }
 
 void winMain::fTestTogg()

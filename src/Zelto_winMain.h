@@ -362,6 +362,8 @@ public:
 
     // ---- test card
     void fTestCard(bool bCrea);
+    // One of the card's position labels, hidden, at (0, 0) of the frame pPare.
+    QPushButton* fTestButt(QWidget* pPare, const QString& sText);
     void fTestShow();
 
     // ---- grid
@@ -522,6 +524,10 @@ public:
     double gJumpShow = 0.2;
     // The interface language before the settings file being read.
     int gConfLang = 0;
+    // A settings file is being read: reading asks nothing, so a language file that cannot be read
+    // is kept here (the message box's text) and reported once the reading has finished.
+    bool gConfBusy = false;
+    QString gConfProb;
 
     // ---- grid font
     QPointer<diaFontSkin> diaGridFont;

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -76,6 +77,8 @@ void winMain::fConfRead()
     if (!oConf.open(QIODevice::ReadOnly | QIODevice::Text))
         return;
     gConfLang = gLang;
+    gConfBusy = true;
+    gConfProb.clear();
     while (!oConf.atEnd()) {
         // Settings lines go through their own normaliser: the title files' carries open style
         // tags from line to line, which would spoil every key after a title file left one open.
@@ -97,6 +100,13 @@ void winMain::fConfRead()
     }
     oConf.close();
     fConfSprd();
+    gConfBusy = false;
+    // Every value is in force now; what could not be read is told once.
+    const QString prob = std::exchange(gConfProb, QString());
+    if (!prob.isEmpty()) {
+        messSkin m;
+        m.fMess(winWind, fraMenu, prob, fL("butOkOk"), "");
+    }
 }
 
 void winMain::fConfConf(QString pVari, QString pValu)

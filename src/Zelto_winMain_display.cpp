@@ -72,12 +72,7 @@ void winMain::fRowsCrea()
         fraRows->stackUnder(fraMenu);
     connect(fraRows, &rowSkin::sMoved, this, &winMain::fRowsStatMove);
 
-    butTestRows = new QPushButton(QStringLiteral("x-y-w-h"), fraRows);
-    butTestRows->setGeometry(0, 0, 60, 30);
-    butTestRows->setStyleSheet(gTestStyl);
-    butTestRows->setCursor(Qt::ArrowCursor);
-    butTestRows->hide();
-    connect(butTestRows, &QPushButton::clicked, this, &winMain::fTestTogg);
+    butTestRows = fTestButt(fraRows, QStringLiteral("x-y-w-h"));
     fraTestRows = new QFrame(winWind);
     fraTestRows->setGeometry(0, 0, 60, 30);
     fraTestRows->setStyleSheet(gTestFramStyl);

@@ -33,12 +33,7 @@ void winMain::fGridCrea()
     diaGrid->fWorkLang(gLangCode, gLangText);
     connect(diaGrid, &diaGridSkin::sMoved, this, &winMain::fRowsStat);
 
-    butTestGrid = new QPushButton("x-y", diaGrid);
-    butTestGrid->setGeometry(0, 0, 60, 30);
-    butTestGrid->setStyleSheet(gTestStyl);
-    butTestGrid->setCursor(Qt::ArrowCursor);
-    butTestGrid->hide();
-    connect(butTestGrid, &QPushButton::clicked, this, &winMain::fTestTogg);
+    butTestGrid = fTestButt(diaGrid, "x-y");
 
     griText = new diaGridC(diaGrid, winWind, fraMenu);
     griText->stackUnder(diaGrid->fraSizL);

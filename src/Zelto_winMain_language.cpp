@@ -20,9 +20,15 @@ void winMain::fLangFileRead()
     const QString path = gLang == 1 ? QStringLiteral("./Zelto_Lang.txt") : QStringLiteral(":/Help/Zelto_Lang_En.txt");
     oLang.setFileName(path);
     if (!oLang.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        const QString err = oLang.errorString();
+        const QString mess = fL("FileProbWarnMess") + "|" + path + "|" + oLang.errorString();
+        // No box in the middle of reading settings: the reader shows the first problem at its end.
+        if (gConfBusy) {
+            if (gConfProb.isEmpty())
+                gConfProb = mess;
+            return;
+        }
         messSkin m;
-        m.fMess(winWind, fraMenu, fL("FileProbWarnMess") + "|" + path + "|" + err, fL("butOkOk"), "");
+        m.fMess(winWind, fraMenu, mess, fL("butOkOk"), "");
         return;
     }
     // A file that is not UTF-8 still reads: invalid bytes become replacement characters.

@@ -4,6 +4,8 @@
 #include <QColorDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include "zelto_test.h"
 
@@ -24,6 +26,18 @@ Lines lines(const QList<QLabel*>& labs, bool hori)
             out.bright = i;
     }
     return out;
+}
+
+// Pixels of a label's white text on its red ground.
+int textPixels(QWidget* b)
+{
+    const QImage img = b->grab().toImage();
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixelColor(x, y).green() > 100)
+                ++n;
+    return n;
 }
 
 // Makes the card's lines again for another screen size.
@@ -125,6 +139,47 @@ private slots:
             QVERIFY(l->isHidden());
         QVERIFY(w->butTestGrid->isHidden() && w->butTestMenu->isHidden() && w->butTestRows->isHidden()
                 && w->fraTestRows->isHidden());
+    }
+
+    // Each position label shows its whole text, up to four-digit positions and sizes.
+    void labelsHoldTheirText_data()
+    {
+        QTest::addColumn<QRect>("frame");  // iX, iY, iW, iH of each of the three frames
+        QTest::newRow("display across the screen") << QRect(1, 1, 1918, 120);
+        QTest::newRow("four digits everywhere") << QRect(-9999, -9999, 9999, 9999);
+    }
+
+    void labelsHoldTheirText()
+    {
+        QFETCH(QRect, frame);
+        auto w = zt::makeMain();
+        const auto place = [&](auto* f) {
+            f->iX = frame.x();
+            f->iY = frame.y();
+            f->iW = frame.width();
+            f->iH = frame.height();
+        };
+        place(w->fraRows);
+        place(w->fraMenu);
+        place(w->diaGrid);
+        w->fTestTogg();
+        for (QPushButton* b : {w->butTestRows, w->butTestMenu, w->butTestGrid}) {
+            const QString text = QString("x:%1 y:%2\nw:%3 h:%4")
+                                     .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height());
+            QCOMPARE(b->text(), text);
+            QStyleOptionButton o;
+            o.initFrom(b);
+            const QRect inner = b->style()->subElementRect(QStyle::SE_PushButtonContents, &o, b);
+            QVERIFY(inner.width() <= b->contentsRect().width());
+            for (const QString& line : text.split('\n'))
+                QVERIFY2(b->fontMetrics().horizontalAdvance(line) <= inner.width(), qPrintable(line));
+            QVERIFY(2 * b->fontMetrics().lineSpacing() <= inner.height());
+            // Drawn whole: as many text pixels as in a label of the same kind with room to spare.
+            QPushButton wide(text, b->parentWidget());
+            wide.setStyleSheet(b->styleSheet());
+            wide.setGeometry(0, 0, 400, b->height());
+            QCOMPARE(textPixels(b), textPixels(&wide));
+        }
     }
 
     void screenColour()

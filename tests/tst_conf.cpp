@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "zelto_test.h"
 
@@ -184,6 +185,70 @@ private slots:
         QCOMPARE(ok.all.size(), 1);
         QCOMPARE(ok.seen.className, QString("QMessageBox"));
         QVERIFY(ok.seen.labels.contains("objRow1.spac 3, objRow2.spac 4"));
+    }
+
+    // A language file that cannot be read is told once, after every value of the settings is in
+    // force, and never while the reader is still at work.
+    void languageProblemToldAfterReading_data()
+    {
+        QTest::addColumn<QByteArray>("lang");
+        QTest::addColumn<int>("boxes");
+        const QByteArray rest = "Grid-W=1000\nGrid-H=200\nGrid-X=50\nGrid-Y=300\nMenu-X=100\nMenu-Y=700\n"
+                                "WindBack=#123456\n";
+        QTest::newRow("Lang=1 first, no language file") << "Lang=1\n" + rest << 1;
+        QTest::newRow("Lang=1 last, no language file") << rest + "Lang=1\n" << 1;
+        QTest::newRow("Lang=1 twice, no language file") << "Lang=1\n" + rest + "Lang=1\n" << 1;
+        QTest::newRow("Lang=1 with a language file") << "Lang=1\n" + rest << 0;
+    }
+
+    void languageProblemToldAfterReading()
+    {
+        QFETCH(QByteArray, lang);
+        QFETCH(int, boxes);
+        auto w = zt::makeMain();
+        QVERIFY(!w->gLogo);
+        const QString langFile = zt::workDir() + "/Zelto_Lang.txt";
+        if (boxes == 0)
+            zt::writeFile("Zelto_Lang.txt", "[Deutsch]\nbutExit             Beenden\n");
+        else
+            QVERIFY(!QFile::exists(langFile));
+
+        struct objSeen {
+            QRect grid;
+            QPoint menu;
+            QString back;
+        };
+        QList<objSeen> seen;
+        zt::ModalAnswerer answer([&](QWidget* m) {
+            seen << objSeen{w->diaGrid->geometry(), w->fraMenu->pos(), w->winWind->styleSheet()};
+            for (QPushButton* b : m->findChildren<QPushButton*>())
+                if (b->text() == "OK")
+                    b->click();
+        });
+        readConf(w.get(), lang);
+        QFile::remove(langFile);
+
+        QCOMPARE(w->diaGrid->geometry(), QRect(50, 300, 1000, 200));
+        QCOMPARE(w->fraMenu->pos(), QPoint(100, 700));
+        QVERIFY(w->winWind->styleSheet().startsWith("background-color:#123456;"));
+        QCOMPARE(answer.all.size(), boxes);
+        QCOMPARE(seen.size(), boxes);
+        if (boxes == 0) {
+            QCOMPARE(w->butExit->text(), QString("Beenden"));
+            return;
+        }
+        const QString shown = answer.seen.labels.join("\n");
+        QVERIFY2(shown.startsWith("Can't read file:\n./Zelto_Lang.txt\n"), qPrintable(shown));
+        QCOMPARE(answer.seen.buttons, QStringList{"OK"});
+        // When the box came up, the spread step had placed everything already.
+        QCOMPARE(seen.first().grid, QRect(50, 300, 1000, 200));
+        QCOMPARE(seen.first().menu, QPoint(100, 700));
+        QVERIFY(seen.first().back.startsWith("background-color:#123456;"));
+        QCOMPARE(w->butExit->text(), QString("Quit [Ctrl+Q]"));
+
+        // Outside a reading the language switch tells at once, as before.
+        w->fLAll();
+        QCOMPARE(answer.all.size(), 2);
     }
 
     void builtInDefaults()

@@ -2,11 +2,14 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHelpEvent>
 #include <QLabel>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 
 #include "Zelto_desk.h"
+#include "Zelto_diaButt.h"
 #include "zelto_test.h"
 
 class TestStartup : public QObject {
@@ -312,6 +315,50 @@ private slots:
                                "{image:url(:/Imag/Zelto_spin_down_disa.png);}"));
         QCOMPARE(w->gClokStyl, "font:normal 11px " + w->gSystFontFami
                                    + ";background-color:#000000;color:#555555;border:none;");
+    }
+
+    // Every tooltip of the window is the theme's, green with black text, whatever style sheets its
+    // widget and the frames around it have.
+    void tooltipsInTheThemesGreen()
+    {
+        auto w = zt::makeMain();
+        QList<QWidget*> tipped;
+        for (QWidget* x : w->findChildren<QWidget*>()) {
+            auto* b = qobject_cast<QToolButton*>(x);
+            const bool tool = qobject_cast<butToolC*>(x) || qobject_cast<butToolX*>(x);
+            if (!(tool ? b->text() : x->toolTip()).isEmpty())
+                tipped << x;
+        }
+        for (QWidget* x : std::initializer_list<QWidget*>{w->labClok, w->labTime, w->butExit, w->butGridInfo})
+            QVERIFY(tipped.contains(x));
+        for (QWidget* x : std::as_const(tipped)) {
+            const QString name = QString(x->metaObject()->className()) + " " + x->toolTip()
+                + (qobject_cast<QToolButton*>(x) ? static_cast<QToolButton*>(x)->text() : QString());
+            QHelpEvent e(QEvent::ToolTip, QPoint(3, 3), x->mapToGlobal(QPoint(3, 3)));
+            QApplication::sendEvent(x, &e);
+            QWidget* tip = nullptr;
+            for (QWidget* t : QApplication::topLevelWidgets())
+                if (t->windowType() == Qt::ToolTip && t->isVisible())
+                    tip = t;
+            QVERIFY2(tip, qPrintable(name));
+            const QImage img = tip->grab().toImage();
+            QMap<QRgb, int> count;
+            int darkest = 255;
+            for (int y = 0; y < img.height(); ++y)
+                for (int c = 0; c < img.width(); ++c) {
+                    ++count[img.pixel(c, y)];
+                    darkest = qMin(darkest, qGray(img.pixel(c, y)));
+                }
+            QRgb ground = 0;
+            for (auto it = count.cbegin(); it != count.cend(); ++it)
+                if (it.value() > count.value(ground))
+                    ground = it.key();
+            QVERIFY2(QColor(ground) == QColor("#33ff33"), qPrintable(name + ": " + QColor(ground).name()));
+            QVERIFY2(darkest <= 32, qPrintable(name + ": darkest " + QString::number(darkest)));
+        }
+        // The headless platform cannot raise the tooltip window; that is no fault of the program.
+        for (const QString& m : zt::takeWarnings())
+            QCOMPARE(m, QString("This plugin does not support raise()"));
     }
 };
 
