@@ -60,9 +60,13 @@ void init(int* argc, char*** argv)
     }
     QDir(runDir->path()).mkpath("home");
     QDir(runDir->path()).mkpath("work");
+    QDir(runDir->path()).mkpath("runtime");
+    QFile::setPermissions(runDir->path() + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     // The settings folder and the language file are looked for here, never in the user's folders.
     // The working folder stays libFuzzer's (corpus and artifact paths are relative to it).
     qputenv("HOME", (runDir->path() + "/home").toUtf8());
+    // Without a runtime folder of its own Qt makes one in TMPDIR (runtime-<user>) and leaves it.
+    qputenv("XDG_RUNTIME_DIR", (runDir->path() + "/runtime").toUtf8());
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" ZELTO_SCREEN_CONFIG);
     if (!qEnvironmentVariableIsSet("ZELTO_FUZZ_VERBOSE"))
         qInstallMessageHandler(quiet);

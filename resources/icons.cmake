@@ -20,9 +20,8 @@ set(_zelto_rc_dir "${CMAKE_CURRENT_BINARY_DIR}/rc")
 add_executable(zelto_iconbake "${_zelto_root}/tools/iconbake.cpp")
 target_link_libraries(zelto_iconbake PRIVATE Qt6::Gui Qt6::Svg)
 set_target_properties(zelto_iconbake PROPERTIES CXX_STANDARD 17 CXX_STANDARD_REQUIRED ON)
-if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
-    target_compile_options(zelto_iconbake PRIVATE -Wall -Wextra)
-endif()
+include(${_zelto_root}/cmake/warnings.cmake)
+zelto_warnings(zelto_iconbake)
 
 # name, width, height: the size each image is displayed at.
 set(_zelto_images

@@ -50,6 +50,11 @@ const Command kPickers[] = {
      {&winMain::fRowsFont, &winMain::fRowsFon1, &winMain::fRowsFon2, &winMain::fRowsFon3, &winMain::fRowsFon4}},
 };
 
+// Runs one of those slots. The slot is looked up into the parameter first: with UBSan's bounds
+// checks, g++ 12 copies the table index of `(w->*table[i].fn[j])()` into temporaries and then
+// warns, falsely, that they may be used uninitialized.
+void call(winMain* w, Slot slot) { (w->*slot)(); }
+
 // The picker a command opened, its flag, and an answer.
 QWidget* picker(winMain* w, int k)
 {
@@ -110,7 +115,7 @@ private slots:
                     w->fRowsRec(n)->hori = w->fRowsRec(n)->vert = 7;
                     w->fRowsRec(n)->text = n ? QString("line %1").arg(n) : QString();
                 }
-                (w.get()->*c.fn[target])();
+                call(w.get(), c.fn[target]);
                 QCOMPARE(w->gShed, target);
                 for (int n = 0; n <= 4; ++n) {
                     const objRows& r = *w->fRowsRec(n);
@@ -141,7 +146,7 @@ private slots:
         const char* const titles[] = {"Outline colour", "Title colour", "Lines background", "Title font"};
         for (int k = 0; k < 4; ++k) {
             for (int target : {0, 3}) {
-                (w.get()->*kPickers[k].fn[target])();
+                call(w.get(), kPickers[k].fn[target]);
                 QVERIFY(flag(w.get(), k));
                 QWidget* p = picker(w.get(), k);
                 QVERIFY(p && p->isVisible());
@@ -159,7 +164,7 @@ private slots:
                 QVERIFY2(titled, titles[k]);
                 // The same command again closes the picker and changes nothing.
                 const objRows before = *w->fRowsRec(target);
-                (w.get()->*kPickers[k].fn[target])();
+                call(w.get(), kPickers[k].fn[target]);
                 QVERIFY(!flag(w.get(), k));
                 QTRY_VERIFY(!picker(w.get(), k));
                 QCOMPARE(w->fRowsRec(target)->colO, before.colO);
@@ -190,7 +195,7 @@ private slots:
             r.text = n ? QString("line %1").arg(n) : QString();
             r.outl = 1;
         }
-        (w.get()->*kPickers[kind].fn[target])();
+        call(w.get(), kPickers[kind].fn[target]);
         const QColor c("#12ab34");
         answer(w.get(), kind, c);
         QVERIFY(!flag(w.get(), kind));
@@ -249,7 +254,7 @@ private slots:
         auto w = zt::makeMain();
         const QFont before = w->objRow1.font;
         const int h1 = w->objRow1.heig;
-        (w.get()->*kPickers[3].fn[target])();
+        call(w.get(), kPickers[3].fn[target]);
         answer(w.get(), 3, QColor(), QFont("DejaVu Serif", size));
         QVERIFY(!w->gFontDial);
         QCOMPARE(w->gRowsFont.pointSize(), points);

@@ -8,11 +8,13 @@
 #include <QStyleFactory>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <cstdlib>
 
 namespace zt {
 
 namespace {
-QTemporaryDir* runDir = nullptr;
+std::unique_ptr<QTemporaryDir> runDir;
+QString startDir; // the working folder the program was started in
 QStringList warnings;
 QtMessageHandler previous = nullptr;
 
@@ -27,7 +29,16 @@ void trap(QtMsgType type, const QMessageLogContext& ctx, const QString& msg)
 
 void prepareRun()
 {
-    runDir = new QTemporaryDir();
+    runDir = std::make_unique<QTemporaryDir>();
+    if (!runDir->isValid()) {
+        std::fprintf(stderr, "cannot make a temporary folder: %s\n", qPrintable(runDir->errorString()));
+        std::exit(1);
+    }
+    // finishRun() removes it; Qt Test itself ends some runs with exit() (-help,
+    // -functions, an unknown option), and those must not leave it behind either.
+    runDir->setAutoRemove(false);
+    std::atexit([] { finishRun(); });
+    startDir = QDir::currentPath();
     QDir(runDir->path()).mkpath("home");
     QDir(runDir->path()).mkpath("work");
     QDir(runDir->path()).mkpath("runtime");
@@ -36,6 +47,19 @@ void prepareRun()
     // Qt warns when it has no runtime folder of its own (as for root under CI).
     qputenv("XDG_RUNTIME_DIR", QString(runDir->path() + "/runtime").toUtf8());
     QDir::setCurrent(workDir());
+}
+
+bool finishRun()
+{
+    if (!runDir)
+        return true;
+    // Out of the working folder first: it is about to go.
+    QDir::setCurrent(startDir);
+    const bool removed = runDir->remove();
+    if (!removed)
+        std::fprintf(stderr, "cannot remove the temporary folder %s\n", qPrintable(runDir->path()));
+    runDir.reset();
+    return removed;
 }
 
 // Qt Test puts its own handler in at the start of the run; ours goes in front of it, chained.

@@ -104,20 +104,30 @@ private:
 
 } // namespace zt
 
-// Test main: prepares the folders, installs the warning trap, runs the test object.
+// Test main: prepares the folders, installs the warning trap, runs the test object. The
+// application and the test object are gone before the folders are removed, so that nothing
+// writes into them afterwards; a run whose folders cannot be removed fails.
 #define ZELTO_TEST_MAIN(TestObject)                                  \
     int main(int argc, char** argv)                                  \
     {                                                                \
         zt::prepareRun();                                            \
-        QApplication app(argc, argv);                                \
-        zt::prepareApp();                                            \
-        TestObject tc;                                               \
-        return QTest::qExec(&tc, argc, argv);                        \
+        int result = 0;                                              \
+        {                                                            \
+            QApplication app(argc, argv);                            \
+            zt::prepareApp();                                        \
+            TestObject tc;                                           \
+            result = QTest::qExec(&tc, argc, argv);                  \
+        }                                                            \
+        return zt::finishRun() ? result : 1;                         \
     }
 
 namespace zt {
+// Makes the run's folders (HOME, working folder, runtime folder) in a new temporary folder.
 void prepareRun();
 void prepareApp();
+// Removes the run's temporary folder and goes back to the working folder the run started in;
+// false when the folder could not be removed. Also runs at exit(), so a second call does nothing.
+bool finishRun();
 }
 
 // Fails the current test when any Qt warning was printed since the last check.
