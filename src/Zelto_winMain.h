@@ -34,6 +34,8 @@ class QTextEdit;
 class QThreadPool;
 class QProgressBar;
 class QTabWidget;
+class QRadioButton;
+class QCheckBox;
 class QPushButton;
 class QKeyEvent;
 
@@ -608,6 +610,24 @@ public:
     butToolX* butVertCent = nullptr;
     butToolX* butVertBott = nullptr;
     void fSettCreaRows();
+
+    // General page.
+    QLabel* labGridFont = nullptr;
+    QLabel* labGridColo = nullptr;
+    QLabel* labWorkLang = nullptr;
+    QLabel* labTaskShow = nullptr;
+    QLabel* labSettLin2 = nullptr;
+    QLabel* labJumpBase = nullptr;
+    QPushButton* butGridFont = nullptr;
+    QRadioButton* radGridDark = nullptr;
+    QRadioButton* radGridWhit = nullptr;
+    QRadioButton* radLangEngl = nullptr;
+    QRadioButton* radLangOthe = nullptr;
+    QRadioButton* radTaskShow = nullptr;
+    QRadioButton* radTaskHide = nullptr;
+    QCheckBox* chkSecoText = nullptr;
+    QCheckBox* chkSecoItal = nullptr;
+    butDspi* spiJumpBase = nullptr;
     // The pages of the other three tabs.
     void fSettCreaShed();
     void fSettCreaGene();
@@ -634,6 +654,11 @@ public slots:
     void fRowsStat();
     void fRowsStatMove();
     void fSettClos();
+    // Grid colour scheme from the General page's radio buttons, and the switch between schemes.
+    void fGridColoTogg();
+    void fGridColo();
+    // Fits the screen to the desktop with or without room for the task bar.
+    void fWindTask();
     void fLAll();
     void fTestTogg();
     void fGridChan(int iR, int iC, int, int);
