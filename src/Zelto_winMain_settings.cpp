@@ -37,8 +37,15 @@ QPushButton* winMain::fSettButt(QWidget* pPare, const char* sIcon, const QString
     // A blank keeps the text off the icon.
     auto* b = new QPushButton(QIcon(sIcon), sText.isEmpty() ? QString() : " " + sText, pPare);
     b->setCursor(Qt::PointingHandCursor);
-    b->adjustSize();
-    b->move(iX, iY);
+    b->setIconSize(QSize(16, 16));
+    // Flat and tight, so that icon and text fit the small groups of the pages.
+    b->setStyleSheet("QPushButton {text-align:left;padding:1px 2px;border:none;}"
+                     "QPushButton:hover {color:#33ff33;}");
+    // The style's size hint keeps a minimum width meant for dialog buttons; these take their
+    // content's width.
+    b->ensurePolished();
+    const int wide = b->fontMetrics().horizontalAdvance(b->text()) + (b->icon().isNull() ? 0 : 16) + 8;
+    b->setGeometry(iX, iY, wide, b->sizeHint().height());
     b->show();
     return b;
 }
@@ -134,7 +141,8 @@ void winMain::fSettCreaRows()
     butTextBack = fSettButt(gBack, ":/Imag/Zelto_colo.png", fL("butTextBack"), 3, 3);
     connect(butTextBack, &QPushButton::clicked, this, &winMain::fRowsBack);
 
-    auto* gScre = new grpSkin(p, 80, 70, 595, 30);
+    // 85 wide rather than 80: "Test card" with its icon needs it in this font.
+    auto* gScre = new grpSkin(p, 85, 70, 595, 30);
     butWindBack = fSettButt(gScre, ":/Imag/Zelto_colo.png", fL("butWindBack"), 3, 3);
     butTestCard = fSettButt(gScre, ":/Imag/Zelto_test.png", fL("butTestCard"), 3, 28);
     connect(butWindBack, &QPushButton::clicked, this, &winMain::fWindBackDial);
