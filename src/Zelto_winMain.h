@@ -33,6 +33,9 @@ class QTableWidget;
 class QTextEdit;
 class QThreadPool;
 class QProgressBar;
+class QTabWidget;
+class QRadioButton;
+class QCheckBox;
 class QPushButton;
 class QKeyEvent;
 
@@ -573,12 +576,88 @@ public:
     // The current title again after a change of the second-line options.
     void fRowsSecoShow();
 
-    // ---- settings (not built yet)
+    // ---- settings window: four pages in one tab widget, built once and only hidden and shown
+    QPointer<diaSkin> diaSett;
+    QTabWidget* tabSett = nullptr;
+    QWidget* tabRows = nullptr;
+    QWidget* tabShed = nullptr;
+    QWidget* tabGene = nullptr;
+    QWidget* tabSave = nullptr;
+    int gSettWidt = 690;
+    int gSettHeig = 310;
+    int gSettLefx = 0;
+    int gSettTopy = 0;
     void fSettCrea();
     void fSettEnab();
     void fSettAdapt();
-    void fSettClos();
     void fConfRead();
+
+    // Display page: the display frame, then the text of all lines.
+    QLabel* texRowsFram = nullptr;
+    QLabel* texRowsLoca = nullptr;
+    QLabel* texRowsDime = nullptr;
+    QLabel* texRowsSpac = nullptr;
+    QLabel* texRowsBack = nullptr;
+    QLabel* labWindBack = nullptr;
+    QLabel* texRowsText = nullptr;
+    QLabel* labTextFont = nullptr;
+    QLabel* labRowsOutl = nullptr;
+    QLabel* texRowsRota = nullptr;
+    QLabel* labTextAliH = nullptr;
+    QLabel* labTextAliV = nullptr;
+    QLabel* labSettLin1 = nullptr;
+    QLabel* labRowsDimH = nullptr;
+    QLabel* labRowsDimV = nullptr;
+    butToolX* butLocaUpup = nullptr;
+    butToolX* butLocaLeft = nullptr;
+    butToolX* butLocaCent = nullptr;
+    butToolX* butLocaRigh = nullptr;
+    butToolX* butLocaDown = nullptr;
+    butSpin* spiRowsDimH = nullptr;
+    butSpin* spiRowsDimV = nullptr;
+    butSpin* spiRowsSpac = nullptr;
+    butSpin* spiRowsOutl = nullptr;
+    butDspi* spiRowsRota = nullptr;
+    QPushButton* butTextBack = nullptr;
+    QPushButton* butWindBack = nullptr;
+    QPushButton* butTestCard = nullptr;
+    QPushButton* butFont = nullptr;
+    QPushButton* butTextColo = nullptr;
+    QPushButton* butRowsOutl = nullptr;
+    butToolX* butHoriLeft = nullptr;
+    butToolX* butHoriCent = nullptr;
+    butToolX* butHoriRigh = nullptr;
+    butToolX* butVertTopy = nullptr;
+    butToolX* butVertCent = nullptr;
+    butToolX* butVertBott = nullptr;
+    void fSettCreaRows();
+
+    // General page.
+    QLabel* labGridFont = nullptr;
+    QLabel* labGridColo = nullptr;
+    QLabel* labWorkLang = nullptr;
+    QLabel* labTaskShow = nullptr;
+    QLabel* labSettLin2 = nullptr;
+    QLabel* labJumpBase = nullptr;
+    QPushButton* butGridFont = nullptr;
+    QRadioButton* radGridDark = nullptr;
+    QRadioButton* radGridWhit = nullptr;
+    QRadioButton* radLangEngl = nullptr;
+    QRadioButton* radLangOthe = nullptr;
+    QRadioButton* radTaskShow = nullptr;
+    QRadioButton* radTaskHide = nullptr;
+    QCheckBox* chkSecoText = nullptr;
+    QCheckBox* chkSecoItal = nullptr;
+    butDspi* spiJumpBase = nullptr;
+    // The pages of the other three tabs.
+    void fSettCreaShed();
+    void fSettCreaGene();
+    void fSettCreaSave();
+    // Makes the small parts every page is built from; each is shown at once on its page.
+    QLabel* fSettLabe(QWidget* pPage, const QString& sText, int iX, int iY, int iMinW);
+    QLabel* fSettLine(QWidget* pPage, int iX, int iY, int iW, int iH);
+    QPushButton* fSettButt(QWidget* pPare, const char* sIcon, const QString& sText, int iX, int iY);
+    butToolX* fSettTool(QWidget* pPare, const char* sIcon, const char* sKey, int iX, int iY);
 
 public slots:
     void fMenuClok();
@@ -595,6 +674,12 @@ public slots:
     void fRowsShowSlot();
     void fRowsStat();
     void fRowsStatMove();
+    void fSettClos();
+    // Grid colour scheme from the General page's radio buttons, and the switch between schemes.
+    void fGridColoTogg();
+    void fGridColo();
+    // Fits the screen to the desktop with or without room for the task bar.
+    void fWindTask();
     void fLAll();
     void fTestTogg();
     void fGridChan(int iR, int iC, int, int);

@@ -1,13 +1,238 @@
-// Settings: settings files, settings sets and the settings window.
+// Settings: the settings window with its four pages (Display here; Advanced, General and
+// Save / Load in their own units), opening and closing it, and keeping its controls up to date.
 
 #include "Zelto_winMain.h"
 
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
 #include <QToolButton>
 
-void winMain::fSettCrea() {}
-void winMain::fSettAdapt() {}
-void winMain::fSettClos() {}
-void winMain::fSettShow() {}
+// ---------------------------------------------------------------- parts of every page
+
+QLabel* winMain::fSettLabe(QWidget* pPage, const QString& sText, int iX, int iY, int iMinW)
+{
+    auto* l = new QLabel(sText, pPage);
+    if (iMinW > 0)
+        l->setMinimumWidth(iMinW);
+    l->move(iX, iY);
+    l->adjustSize();
+    l->show();
+    return l;
+}
+
+QLabel* winMain::fSettLine(QWidget* pPage, int iX, int iY, int iW, int iH)
+{
+    auto* l = new QLabel(pPage);
+    l->setStyleSheet("background-color:#333333;");
+    l->setGeometry(iX, iY, iW, iH);
+    l->show();
+    return l;
+}
+
+QPushButton* winMain::fSettButt(QWidget* pPare, const char* sIcon, const QString& sText, int iX, int iY)
+{
+    // A blank keeps the text off the icon.
+    auto* b = new QPushButton(QIcon(sIcon), sText.isEmpty() ? QString() : " " + sText, pPare);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setIconSize(QSize(16, 16));
+    // Flat and tight, so that icon and text fit the small groups of the pages.
+    b->setStyleSheet("QPushButton {text-align:left;padding:1px 2px;border:none;}"
+                     "QPushButton:hover {color:#33ff33;}");
+    // The style's size hint keeps a minimum width meant for dialog buttons; these take their
+    // content's width.
+    b->ensurePolished();
+    const int wide = b->fontMetrics().horizontalAdvance(b->text()) + (b->icon().isNull() ? 0 : 16) + 8;
+    b->setGeometry(iX, iY, wide, b->sizeHint().height());
+    b->show();
+    return b;
+}
+
+butToolX* winMain::fSettTool(QWidget* pPare, const char* sIcon, const char* sKey, int iX, int iY)
+{
+    auto* b = new butToolX(pPare);
+    b->setIcon(QIcon(sIcon));
+    b->setText(fL(sKey));
+    b->move(iX, iY);
+    b->show();
+    return b;
+}
+
+// ---------------------------------------------------------------- the window
+
+void winMain::fSettCrea()
+{
+    gSettShow = false;
+    gSettWidt = 690;
+    gSettHeig = 310;
+    gSettLefx = 0;
+    gSettTopy = 0;
+    diaSett = new diaSkin(winWind, fraMenu, fL("diaSett"), gSettWidt, gSettHeig, -1, -1);
+    connect(diaSett, &diaSkin::sClosed, this, &winMain::fSettClos);
+
+    tabSett = new QTabWidget(diaSett);
+    tabSett->setTabPosition(QTabWidget::North);
+    tabSett->setGeometry(3, 32, 686, 276);
+    tabSett->setCursor(Qt::ArrowCursor);
+    tabSett->setStyleSheet("border:none;");
+
+    auto page = [] {
+        auto* w = new QWidget;
+        w->setStyleSheet("border:none;background-color:#151515;");
+        return w;
+    };
+    tabRows = page();
+    fSettCreaRows();
+    tabShed = page();
+    fSettCreaShed();
+    tabGene = page();
+    fSettCreaGene();
+    tabSave = page();
+    fSettCreaSave();
+    tabSett->addTab(tabRows, fL("tabSett0"));
+    tabSett->addTab(tabShed, fL("tabSett1"));
+    tabSett->addTab(tabGene, fL("tabSett2"));
+    tabSett->addTab(tabSave, fL("tabSett3"));
+}
+
+void winMain::fSettCreaRows()
+{
+    QWidget* p = tabRows;
+    // Upper row: the display frame.
+    texRowsFram = fSettLabe(p, fL("texRowsFram"), 10, 10, 70);
+    texRowsLoca = fSettLabe(p, fL("texRowsLoca"), 105, 10, 70);
+    texRowsDime = fSettLabe(p, fL("texRowsDime"), 205, 10, 70);
+    texRowsSpac = fSettLabe(p, fL("texRowsSpac"), 305, 10, 70);
+    texRowsBack = fSettLabe(p, fL("texRowsBack"), 405, 10, 70);
+    labWindBack = fSettLabe(p, fL("labWindBack"), 595, 10, 70);
+
+    auto* gLoca = new grpSkin(p, 75, 70, 105, 30);
+    butLocaUpup = fSettTool(gLoca, ":/Imag/Zelto_xupx.png", "butLocaUpup", 29, 7);
+    butLocaLeft = fSettTool(gLoca, ":/Imag/Zelto_xlef.png", "butLocaLeft", 9, 27);
+    butLocaCent = fSettTool(gLoca, ":/Imag/Zelto_cent.png", "butLocaCent", 29, 27);
+    butLocaRigh = fSettTool(gLoca, ":/Imag/Zelto_xrig.png", "butLocaRigh", 49, 27);
+    butLocaDown = fSettTool(gLoca, ":/Imag/Zelto_xdow.png", "butLocaDown", 29, 47);
+    connect(butLocaUpup, &QToolButton::clicked, this, &winMain::fRowsLocU);
+    connect(butLocaLeft, &QToolButton::clicked, this, &winMain::fRowsLocL);
+    connect(butLocaCent, &QToolButton::clicked, this, &winMain::fRowsLocC);
+    connect(butLocaRigh, &QToolButton::clicked, this, &winMain::fRowsLocR);
+    connect(butLocaDown, &QToolButton::clicked, this, &winMain::fRowsLocD);
+
+    auto* gDime = new grpSkin(p, 75, 70, 205, 30);
+    spiRowsDimH = new butSpin(gDime, 6, 7, objRowsWidt.mini, objRowsWidt.maxi, 2, objRowsWidt.valu);
+    spiRowsDimH->parWin = winWind;
+    labRowsDimH = fSettLabe(gDime, "H.", 54, 7, 0);
+    labRowsDimH->setMaximumWidth(20);
+    spiRowsDimV = new butSpin(gDime, 6, 32, objRowsHeig.mini, objRowsHeig.maxi, 1, objRowsHeig.valu);
+    spiRowsDimV->parWin = winWind;
+    labRowsDimV = fSettLabe(gDime, "V.", 54, 32, 0);
+    labRowsDimV->setMaximumWidth(20);
+    connect(spiRowsDimH, &QSpinBox::valueChanged, this, &winMain::fRowsDimH);
+    connect(spiRowsDimV, &QSpinBox::valueChanged, this, &winMain::fRowsDimV);
+
+    auto* gSpac = new grpSkin(p, 75, 40, 305, 30);
+    spiRowsSpac = new butSpin(gSpac, 6, 7, objRowsSpac.mini, objRowsSpac.maxi, 1, objRowsSpac.valu);
+    spiRowsSpac->parWin = winWind;
+    connect(spiRowsSpac, &QSpinBox::valueChanged, this, &winMain::fRowsSpac);
+
+    auto* gBack = new grpSkin(p, 75, 40, 405, 30);
+    butTextBack = fSettButt(gBack, ":/Imag/Zelto_colo.png", fL("butTextBack"), 3, 3);
+    connect(butTextBack, &QPushButton::clicked, this, &winMain::fRowsBack);
+
+    // 85 wide rather than 80: "Test card" with its icon needs it in this font.
+    auto* gScre = new grpSkin(p, 85, 70, 595, 30);
+    butWindBack = fSettButt(gScre, ":/Imag/Zelto_colo.png", fL("butWindBack"), 3, 3);
+    butTestCard = fSettButt(gScre, ":/Imag/Zelto_test.png", fL("butTestCard"), 3, 28);
+    connect(butWindBack, &QPushButton::clicked, this, &winMain::fWindBackDial);
+    connect(butTestCard, &QPushButton::clicked, this, &winMain::fTestTogg);
+
+    labSettLin1 = fSettLine(p, 10, 110, 665, 1);
+
+    // Lower row: the text of all lines.
+    texRowsText = fSettLabe(p, fL("texRowsText"), 10, 120, 70);
+    labTextFont = fSettLabe(p, fL("labTextFont"), 105, 120, 70);
+    labRowsOutl = fSettLabe(p, fL("labRowsOutl"), 205, 120, 70);
+    texRowsRota = fSettLabe(p, fL("texRowsRota"), 305, 120, 70);
+    labTextAliH = fSettLabe(p, fL("labTextAliH"), 405, 120, 80);
+    labTextAliV = fSettLabe(p, fL("labTextAliV"), 505, 120, 80);
+
+    auto* gFont = new grpSkin(p, 75, 70, 105, 140);
+    butFont = fSettButt(gFont, ":/Imag/Zelto_font.png", fL("butFont"), 3, 4);
+    butTextColo = fSettButt(gFont, ":/Imag/Zelto_colo.png", fL("butTextColo"), 3, 28);
+    connect(butFont, &QPushButton::clicked, this, &winMain::fRowsFont);
+    connect(butTextColo, &QPushButton::clicked, this, &winMain::fRowsColo);
+
+    auto* gOutl = new grpSkin(p, 75, 70, 205, 140);
+    spiRowsOutl = new butSpin(gOutl, 6, 7, objRowsOutl.mini, objRowsOutl.maxi, 1, objRowsOutl.valu);
+    spiRowsOutl->parWin = winWind;
+    butRowsOutl = fSettButt(gOutl, ":/Imag/Zelto_colo.png", fL("butRowsOutl"), 3, 28);
+    connect(spiRowsOutl, &QSpinBox::valueChanged, this, &winMain::fRowsOutlThik);
+    connect(butRowsOutl, &QPushButton::clicked, this, &winMain::fRowsOutl);
+
+    auto* gRota = new grpSkin(p, 75, 40, 305, 140);
+    spiRowsRota = new butDspi(gRota, 6, 7, objRowsRota.dmin, objRowsRota.dmax, 0.1, 0.0, 1);
+    spiRowsRota->parWin = winWind;
+    spiRowsRota->setSuffix(QString::fromUtf8("\u00b0"));
+    connect(spiRowsRota, &QDoubleSpinBox::valueChanged, this, &winMain::fRowsRota);
+
+    auto* gHori = new grpSkin(p, 75, 40, 405, 140);
+    butHoriLeft = fSettTool(gHori, ":/Imag/Zelto_hori_left.png", "butHoriLeft", 7, 7);
+    butHoriCent = fSettTool(gHori, ":/Imag/Zelto_hori_cent.png", "butHoriCent", 29, 7);
+    butHoriRigh = fSettTool(gHori, ":/Imag/Zelto_hori_righ.png", "butHoriRigh", 51, 7);
+    connect(butHoriLeft, &QToolButton::clicked, this, &winMain::fRowsHoriLef0);
+    connect(butHoriCent, &QToolButton::clicked, this, &winMain::fRowsHoriCen0);
+    connect(butHoriRigh, &QToolButton::clicked, this, &winMain::fRowsHoriRig0);
+
+    auto* gVert = new grpSkin(p, 75, 40, 505, 140);
+    butVertTopy = fSettTool(gVert, ":/Imag/Zelto_vert_topy.png", "butVertTopy", 7, 7);
+    butVertCent = fSettTool(gVert, ":/Imag/Zelto_vert_cent.png", "butVertCent", 29, 7);
+    butVertBott = fSettTool(gVert, ":/Imag/Zelto_vert_bott.png", "butVertBott", 51, 7);
+    connect(butVertTopy, &QToolButton::clicked, this, &winMain::fRowsVertTop0);
+    connect(butVertCent, &QToolButton::clicked, this, &winMain::fRowsVertCen0);
+    connect(butVertBott, &QToolButton::clicked, this, &winMain::fRowsVertBot0);
+
+    auto* vers = new QLabel("Version " + gVers, p);
+    vers->setAlignment(Qt::AlignCenter);
+    vers->setStyleSheet("color:#0055aa;border:1px solid #0055aa;");
+    vers->setGeometry(600, 217, 75, 25);
+}
+
+void winMain::fSettShow()
+{
+    if (!gSett || !diaSett)
+        return;
+    fWindLogoHide();
+    if (gInfoDial)
+        fFileInfoShut();
+    if (gExitDial)
+        fWindExitCanc();
+    if (diaSett->isVisible()) {
+        fSettClos();
+    } else {
+        diaSett->fRePosi();
+        gSettShow = true;
+        diaSett->show();
+        diaSett->raise();
+        diaSett->setFocus();
+        if (!gWork)
+            fWindBack();
+    }
+    fRowsInit();
+}
+
+void winMain::fSettClos()
+{
+    gSettShow = false;
+    fRowsInit();
+    if (diaSett)
+        diaSett->hide();
+    if (!gWork)
+        fWindBack();
+    if (gGridShow)
+        fGridFocus();
+}
 
 void winMain::fSettEnab()
 {
@@ -15,11 +240,25 @@ void winMain::fSettEnab()
     butSett->setIcon(QIcon(":/Imag/Zelto_sett_enab.png"));
 }
 
+void winMain::fSettAdapt() {}
+
 void winMain::fRowsStat()
 {
     fRowsFramCent();
     fTestShow();
-    // The settings window's spin boxes and statistics follow here once that window exists.
+    // The spin boxes show the line records; set with their signals blocked, so that no slot
+    // changes a record while the frame is dragged.
+    const auto set = [](auto* spin, auto value) {
+        if (!spin)
+            return;
+        const QSignalBlocker block(spin);
+        spin->setValue(value);
+    };
+    set(spiRowsDimH, fraRows ? fraRows->iW : objRowsWidt.valu);
+    set(spiRowsDimV, objRow0.heig);
+    set(spiRowsSpac, objRow0.spac);
+    set(spiRowsRota, objRow0.rota);
+    set(spiRowsOutl, objRow0.outl);
 }
 
 void winMain::fRowsStatMove()
@@ -27,3 +266,11 @@ void winMain::fRowsStatMove()
     butRowsCent->hide();
     fRowsStat();
 }
+
+// Filled by the units of the other pages.
+void winMain::fSettCreaShed() {}
+void winMain::fSettCreaGene() {}
+void winMain::fSettCreaSave() {}
+void winMain::fGridColoTogg() {}
+void winMain::fGridColo() {}
+void winMain::fWindTask() {}

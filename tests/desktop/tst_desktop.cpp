@@ -574,6 +574,40 @@ class TestDesktop : public QObject {
         return true;
     }
 
+    // A panel drawn inside the frame (the settings window, a picker): its 1 px blue border, found
+    // as a run of border pixels at least iMinW long on its top and bottom rows.
+    static QRect fPanel(const QImage& img, int iMinW)
+    {
+        QRect box;
+        for (int y = 0; y < img.height(); ++y) {
+            int run = 0;
+            for (int x = 0; x <= img.width(); ++x) {
+                if (x < img.width() && (img.pixel(x, y) & 0xffffff) == 0x0055aa) {
+                    ++run;
+                    continue;
+                }
+                if (run >= iMinW) {
+                    // The rounded corners leave the run a few pixels short of the panel's width.
+                    const QRect row(x - run - 3, y, run + 6, 1);
+                    box = box.isNull() ? row : box | row;
+                }
+                run = 0;
+            }
+        }
+        return box;
+    }
+
+    // The top-left pixel of colour c inside r, scanning row by row.
+    static QPoint fFirst(const QImage& img, QRgb c, QRect r)
+    {
+        r &= img.rect();
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if ((img.pixel(x, y) & 0xffffff) == (c & 0xffffff))
+                    return QPoint(x, y);
+        return QPoint(-1, -1);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -739,6 +773,103 @@ private slots:
         QVERIFY2(sLog.contains("[Flag] Row 17 Col 1 : Text [A banana on stage...]"), qPrintable(sLog));
         QCOMPARE(sLog.count("[Flag]"), 3);
         QVERIFY2(sLog.contains("[Edit] Row 5 Col 1 : [Title number 5]? [Title number 5 more]"), qPrintable(sLog));
+    }
+
+    // The settings window before any file: Ctrl+S opens it in front with the keyboard, a spin box
+    // takes typed digits, and the font picker opened from it takes typing. What was set is in the
+    // general settings saved at quit.
+    void settings()
+    {
+        if (bTwo)
+            QSKIP("the two-monitor desktop runs twoScreens only");
+        QVERIFY(fStartZelto());
+        fKey(XK_s, true);
+        QRect sw;
+        QVERIFY2(fWait([&] { sw = fPanel(fShot("settings-wait", false), 600); return sw.height() > 300; }, 8000, 250),
+                 "no settings window on screen");
+        QImage img = fShotStill("settings");
+        sw = fPanel(img, 600);
+        // Found by its border, whose rounded corners leave a pixel of doubt at the sides.
+        QVERIFY2(qAbs(sw.width() - 690) <= 2 && sw.height() == 310, qPrintable(QString("%1x%2").arg(sw.width()).arg(sw.height())));
+        QVERIFY(QRect(0, 0, 1920, 1080).contains(sw));
+        QVERIFY2(fFramFocus(), qPrintable(fFocusName()));
+
+        // The Display page's groups are #222222, as are the tabs; right of the tabs, the first is
+        // the screen group at (595, 30) of the page.
+        QPoint group(-1, -1);
+        for (int y = sw.top() + 32; y < sw.bottom() && group.x() < 0; ++y) {
+            int run = 0;
+            for (int x = sw.left() + 500; x <= sw.right() && group.x() < 0; ++x) {
+                if ((img.pixel(x, y) & 0xffffff) == 0x222222) {
+                    ++run;
+                    continue;
+                }
+                // 85 wide, its rounded corners shave a pixel or two off the top row.
+                if (run >= 80 && run <= 85)
+                    group = QPoint(x - 85 + (85 - run) / 2, y - 1);
+                run = 0;
+            }
+        }
+        QVERIFY2(group.x() > sw.left(), "no screen group on the settings window");
+        const QPoint page = group - QPoint(595, 30);
+
+        // Spacing: the spin box at (6, 7) of the group at (305, 30); its 0 cleared, 25 typed.
+        fClick(page + QPoint(305 + 6 + 12, 30 + 7 + 9));
+        for (int i = 0; i < 3; ++i)
+            fKey(XK_Right);
+        for (int i = 0; i < 3; ++i)
+            fKey(XK_BackSpace);
+        fType("25");
+        fShotStill("settings-spacing");
+
+        // The font of all lines: the button at (3, 4) of the group at (105, 140). The picker's
+        // family field is its first grey field; a family typed there and Return choose it.
+        fClick(page + QPoint(105 + 3 + 25, 140 + 4 + 10));
+        // The picker is a panel of its own with the blue border, in front of the settings window
+        // and reaching above it; its first grey field is the family.
+        QRect fp;
+        QPoint field(-1, -1);
+        QVERIFY2(fWait([&] {
+                     const QImage i = fShot("font-wait", false);
+                     fp = fPanel(i, 300);
+                     field = fp.top() < sw.top() ? fFirst(i, 0xaaaaaa, fp.adjusted(1, 30, -1, -1)) : QPoint(-1, -1);
+                     return field.x() >= 0;
+                 }, 8000, 250),
+                 "no font picker on screen");
+        fShotStill("font-picker");
+        fClick(field + QPoint(20, 6));
+        fKey(XK_a, true);
+        fType("DejaVu Serif");
+        fShotStill("font-typed");
+        fKey(XK_Return);
+        QVERIFY2(fWait([&] { return fPanel(fShot("font-gone", false), 300).top() >= sw.top(); }, 5000, 250),
+                 "the font picker stayed open");
+
+        // Quit, saving the general settings: the second choice of the quit dialog, then Confirm.
+        fKey(XK_q, true);
+        const objWin q = fDialUp("settings-quit", [&] { return fDial(QSize(300, 150)); });
+        QVERIFY(q.id);
+        fClick(q.geom.topLeft() + QPoint(10 + 6, 60 + 8));
+        fShotStill("settings-quit");
+        fClick(q.geom.topLeft() + QPoint(300 / 2 - 77 + 35, 110 + 10));
+        // "Settings saved." comes in front before the program goes; Return answers it.
+        const objWin saved = fDialUp("settings-saved", [&] {
+            for (const objWin& w : fZeltoWins())
+                if (w.geom.width() < 1000 && w.id != q.id)
+                    return w;
+            return objWin{};
+        });
+        QVERIFY(saved.id);
+        fShotStill("settings-saved");
+        fKey(XK_Return);
+        QVERIFY(zelto.waitForFinished(8000));
+        QCOMPARE(zelto.exitCode(), 0);
+        QFile cfg(tmp.filePath("home/.zelto/zelto.cfg"));
+        QVERIFY2(cfg.open(QIODevice::ReadOnly), "no general settings saved");
+        const QString sCfg = QString::fromUtf8(cfg.readAll());
+        QVERIFY2(sCfg.contains(QRegularExpression("^RowsSpac=25\\b", QRegularExpression::MultilineOption)), qPrintable(sCfg));
+        QVERIFY2(sCfg.contains(QRegularExpression("^Row0FontName=DejaVu Serif\\b", QRegularExpression::MultilineOption)),
+                 qPrintable(sCfg));
     }
 
     // Two monitors side by side: the frame covers both, dialogs stand in front, and the display

@@ -1,0 +1,201 @@
+// The settings window: opening and closing it, and the Display page's controls acting on the
+// display and following it.
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+
+#include "zelto_test.h"
+
+class TestSettings : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { ZT_NO_WARNINGS(); }
+
+    void builtOnceWithFourPages()
+    {
+        auto w = zt::makeMain();
+        QVERIFY(w->diaSett);
+        QVERIFY(!w->diaSett->isVisible());
+        QCOMPARE(w->diaSett->size(), QSize(690, 310));
+        QCOMPARE(w->tabSett->count(), 4);
+        const QStringList tabs{"Display", "Advanced", "General", "Save / Load"};
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(w->tabSett->tabText(i), tabs.at(i));
+        QCOMPARE(w->tabSett->geometry(), QRect(3, 32, 686, 276));
+        QCOMPARE(w->spiRowsDimH->minimum(), 100);
+        QCOMPARE(w->spiRowsDimH->maximum(), 1918);
+        QCOMPARE(w->spiRowsDimH->singleStep(), 2);
+        QCOMPARE(w->spiRowsSpac->minimum(), -20);
+        QCOMPARE(w->spiRowsSpac->maximum(), 200);
+        QCOMPARE(w->spiRowsRota->minimum(), -5.0);
+        QCOMPARE(w->spiRowsRota->maximum(), 5.0);
+        QCOMPARE(w->spiRowsRota->suffix(), QString::fromUtf8("\u00b0"));
+        QCOMPARE(w->butFont->text(), QString(" Font"));
+        QCOMPARE(w->butLocaUpup->text(), QString("Up"));
+        // Every text fits its control: nothing is cut off on the page.
+        for (QWidget* page : {w->tabRows})
+            for (QPushButton* b : page->findChildren<QPushButton*>()) {
+                const QWidget* group = b->parentWidget();
+                QVERIFY2(b->geometry().right() < group->width() - 1,
+                         qPrintable(QString("%1: %2 wide at %3 in %4").arg(b->text()).arg(b->width()).arg(b->x()).arg(group->width())));
+                QVERIFY2(b->width() >= b->fontMetrics().horizontalAdvance(b->text()) + b->iconSize().width() + 4,
+                         qPrintable(b->text()));
+            }
+        const QList<QLabel*> labels = w->tabRows->findChildren<QLabel*>();
+        for (const QLabel* l : labels)
+            if (!l->text().isEmpty())
+                QVERIFY2(l->width() >= l->fontMetrics().horizontalAdvance(l->text()), qPrintable(l->text()));
+    }
+
+    void openAndClose_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Ctrl+S") << "ctrl+s";
+        QTest::newRow("settings button") << "button";
+    }
+
+    void openAndClose()
+    {
+        QFETCH(QString, how);
+        auto w = zt::makeMain();
+        const auto press = [&] {
+            if (how == "ctrl+s")
+                zt::key(w->winWind, Qt::Key_S, Qt::ControlModifier);
+            else
+                w->butSett->click();
+        };
+        // Before any title file the button does nothing; Ctrl+S opens the window all the same.
+        press();
+        QCOMPARE(w->diaSett->isVisible(), how == "ctrl+s");
+        if (how == "button") {
+            zt::load(w.get(), zt::writeFile("two.txt", "one\ntwo\n"));
+            press();
+            QVERIFY(w->diaSett->isVisible());
+        }
+        QVERIFY(w->gSettShow);
+        // The next press closes it; the one after opens it again, placed against the control bar.
+        w->diaSett->move(5, 5);
+        press();
+        QVERIFY(!w->diaSett->isVisible());
+        QVERIFY(!w->gSettShow);
+        press();
+        QVERIFY(w->diaSett->isVisible());
+        QVERIFY(w->diaSett->pos() != QPoint(5, 5));
+        QVERIFY(w->winWind->rect().contains(w->diaSett->geometry()));
+        // Escape in the window closes it as its cross does.
+        QTest::keyClick(w->diaSett, Qt::Key_Escape);
+        QVERIFY(!w->diaSett->isVisible());
+        QVERIFY(!w->gSettShow);
+    }
+
+    void openingClosesTheInfoAndQuitDialogs()
+    {
+        auto w = zt::makeMain();
+        zt::load(w.get(), zt::writeFile("two.txt", "one\ntwo\n"));
+        w->fFileInfoDial();
+        QVERIFY(w->gInfoDial);
+        w->fSettShow();
+        QVERIFY(!w->gInfoDial);
+        QVERIFY(w->diaSett->isVisible());
+        w->fSettShow();
+        // The quit dialog is modal: the settings key reaches the program from inside it.
+        bool closedByOpening = false;
+        QTimer::singleShot(0, [&] {
+            w->fSettShow();
+            closedByOpening = !w->gExitDial;
+        });
+        zt::ModalAnswerer guard(zt::ModalAnswerer::Kind::Escape);
+        w->fWindExitDial();
+        QVERIFY(closedByOpening);
+        QVERIFY(w->diaSett->isVisible());
+    }
+
+    // Each Display control reaches the display.
+    void displayControls_data()
+    {
+        QTest::addColumn<QString>("control");
+        for (const char* c : {"width", "height", "spacing", "outline", "rotation", "left", "right", "up", "down",
+                              "align right", "align top"})
+            QTest::newRow(c) << c;
+    }
+
+    void displayControls()
+    {
+        QFETCH(QString, control);
+        auto w = zt::makeMain();
+        zt::load(w.get(), zt::writeFile("two.txt", "one\\uno\ntwo\\dos\n"));
+        w->fSettShow();
+        const QRect frame = w->fraRows->geometry();
+        const objRows before = w->objRow1;
+        if (control == "width") {
+            w->spiRowsDimH->setValue(1000);
+            QCOMPARE(w->fraRows->iW, 1000);
+        } else if (control == "height") {
+            w->spiRowsDimV->setValue(44);
+            for (int n = 0; n <= 4; ++n)
+                QCOMPARE(w->fRowsRec(n)->heig, 44);
+        } else if (control == "spacing") {
+            w->spiRowsSpac->setValue(12);
+            QCOMPARE(w->objRow1.spac, 12);
+        } else if (control == "outline") {
+            w->spiRowsOutl->setValue(3);
+            QCOMPARE(w->objRow1.outl, 3);
+        } else if (control == "rotation") {
+            w->spiRowsRota->setValue(-1.5);
+            QCOMPARE(w->objRow1.rota, -1.5);
+        } else if (control == "left" || control == "right" || control == "up" || control == "down") {
+            butToolX* b = control == "left"    ? w->butLocaLeft
+                          : control == "right" ? w->butLocaRigh
+                          : control == "up"    ? w->butLocaUpup
+                                               : w->butLocaDown;
+            b->click();
+            const QPoint d = w->fraRows->geometry().topLeft() - frame.topLeft();
+            const QPoint want = control == "left" ? QPoint(-1, 0)
+                                : control == "right" ? QPoint(1, 0)
+                                : control == "up"    ? QPoint(0, -1)
+                                                     : QPoint(0, 1);
+            QCOMPARE(QPoint(qBound(-1, d.x(), 1), qBound(-1, d.y(), 1)), want);
+        } else if (control == "align right") {
+            w->butHoriRigh->click();
+            QVERIFY(w->objRow1.hori != before.hori);
+        } else if (control == "align top") {
+            w->butVertTopy->click();
+            QVERIFY(w->objRow1.vert != before.vert);
+        }
+    }
+
+    // Digits typed into a spin box change the display as they come; the frame dragged (here moved
+    // by its own command) sets the spin boxes without calling their slots.
+    void typedDigitsAndTheFrameFollowing()
+    {
+        auto w = zt::makeMain();
+        zt::load(w.get(), zt::writeFile("two.txt", "one\\uno\ntwo\\dos\n"));
+        w->fSettShow();
+        w->spiRowsSpac->setFocus();
+        QTest::mouseClick(w->spiRowsSpac, Qt::LeftButton, {}, QPoint(10, w->spiRowsSpac->height() / 2));
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(w->spiRowsSpac, Qt::Key_Right);
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(w->spiRowsSpac, Qt::Key_Backspace);
+        QTest::keyClicks(w->spiRowsSpac, "25");
+        QCOMPARE(w->spiRowsSpac->value(), 25);
+        QCOMPARE(w->objRow1.spac, 25);
+
+        // What the frame's own commands change, the boxes show, and none of their slots runs.
+        QSignalSpy dimH(w->spiRowsDimH, &QSpinBox::valueChanged);
+        QSignalSpy dimV(w->spiRowsDimV, &QSpinBox::valueChanged);
+        QSignalSpy spac(w->spiRowsSpac, &QSpinBox::valueChanged);
+        w->fRowsDimH(800);
+        w->fRowsDimV(44);
+        w->fRowsSpac(7);
+        QCOMPARE(w->spiRowsDimH->value(), 800);
+        QCOMPARE(w->spiRowsDimV->value(), 44);
+        QCOMPARE(w->spiRowsSpac->value(), 7);
+        QCOMPARE(dimH.count() + dimV.count() + spac.count(), 0);
+    }
+};
+
+ZELTO_TEST_MAIN(TestSettings)
+#include "tst_settings.moc"
