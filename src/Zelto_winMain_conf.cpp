@@ -222,6 +222,8 @@ void winMain::fConfConf(QString pVari, QString pValu)
             r.rota = dValu;
         } else if (f == "Show") {
             r.show = bValu;
+            // The line's visibility button shows what is in force.
+            fShedVisi(n);
         } else if (f == "Spac" && n <= 3) {
             r.spac = r.savS = inRange(objRowsSpac, iValu);
         } else if (f == "TextColo") {

@@ -15,6 +15,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -345,7 +346,7 @@ void winMain::fRowsSpac(int pS)
             r.savS = pS;
         }
     }
-    // The per-line spacing spin boxes of the settings window follow here once that window exists.
+    // The settings window's spin boxes follow through fRowsAdapt (fRowsStat).
     objRowsSpac.valu = pS;
     fRowsAdapt();
 }
@@ -371,8 +372,6 @@ void winMain::fRowsNumbAdap()
 {
     for (int n = 1; n <= 4; ++n) {
         objRows& r = *fRowsRec(n);
-        // The settings window's visibility button and spin boxes of the line follow here once that
-        // window exists.
         fRowsLab(n)->setVisible(r.show);
         if (r.show) {
             objRowsNumb.valu = n;
@@ -390,6 +389,8 @@ void winMain::fRowsNumbAdap()
             if (n <= 3)
                 r.spac = 0;
         }
+        // Its visibility button and column mask; its spin boxes follow in fRowsAdapt (fRowsStat).
+        fShedVisi(n);
     }
     fGridInitRows();
     fRowsAdapt();
@@ -397,8 +398,10 @@ void winMain::fRowsNumbAdap()
 
 void winMain::fRowsChck()
 {
-    // Sets the settings window's four visibility buttons from objRowsNumb; that window is not
-    // built yet, so there is nothing to set.
+    QRadioButton* sho[4] = {radShedSho1, radShedSho2, radShedSho3, radShedSho4};
+    for (int n = 1; n <= 4; ++n)
+        if (sho[n - 1])
+            sho[n - 1]->setChecked(objRowsNumb.valu >= n);
 }
 
 // ================================================================ title rendering
@@ -1222,10 +1225,10 @@ void winMain::fRowsHeigCalc()
         iHone = objRowsHeig.maxi;
     if (gShed == 0)
         objRow0.heig = iHone;
+    // The lines' visibility buttons in the settings window; the show flags before that exists.
+    const QRadioButton* sho[4] = {radShedSho1, radShedSho2, radShedSho3, radShedSho4};
     for (int n = 1; n <= 4; ++n) {
-        // The line's visibility button in the settings window is on exactly when the line is shown;
-        // until that window exists the show flag stands in for it.
-        const bool on = fRowsRec(n)->show;
+        const bool on = sho[n - 1] ? sho[n - 1]->isChecked() : fRowsRec(n)->show;
         if (gShed == n || (gShed == 0 && on))
             fRowsRec(n)->heig = iHone;
     }

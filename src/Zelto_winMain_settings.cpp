@@ -259,6 +259,8 @@ void winMain::fRowsStat()
     set(spiRowsSpac, objRow0.spac);
     set(spiRowsRota, objRow0.rota);
     set(spiRowsOutl, objRow0.outl);
+    fShedSpin();
+    fShedStat();
 }
 
 void winMain::fRowsStatMove()
@@ -268,7 +270,6 @@ void winMain::fRowsStatMove()
 }
 
 // Filled by the units of the other pages.
-void winMain::fSettCreaShed() {}
 void winMain::fSettCreaGene() {}
 void winMain::fSettCreaSave() {}
 void winMain::fGridColoTogg() {}
