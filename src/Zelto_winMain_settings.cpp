@@ -263,6 +263,4 @@ void winMain::fRowsStatMove()
 void winMain::fSettCreaShed() {}
 void winMain::fSettCreaGene() {}
 void winMain::fSettCreaSave() {}
-void winMain::fGridColoTogg() {}
-void winMain::fGridColo() {}
 void winMain::fWindTask() {}
