@@ -263,4 +263,3 @@ void winMain::fRowsStatMove()
 void winMain::fSettCreaShed() {}
 void winMain::fSettCreaGene() {}
 void winMain::fSettCreaSave() {}
-void winMain::fWindTask() {}
