@@ -301,6 +301,8 @@ void winMain::fWindArea(const QRect& pArea, bool bTask)
 
 QPoint winMain::fWindKeep(const QRect& r, int iRoom) const
 {
+    // The room shrinks where the screen has no more to give.
+    iRoom = qMax(0, qMin(iRoom, (objWind.heig - r.height()) / 2));
     const int x = qMin(r.x(), objWind.widt - r.width());
     const int y = qMin(r.y(), objWind.heig - r.height() - iRoom);
     return QPoint(qMax(0, x), qMax(iRoom, y));

@@ -355,6 +355,31 @@ private slots:
         QCOMPARE(fDeskTask(desk, scre, avai), area);
     }
 
+    // Where a panel goes to lie wholly on the screen, with room for the bar where asked.
+    void keepOnTheScreen_data()
+    {
+        QTest::addColumn<QRect>("panel");
+        QTest::addColumn<int>("room");
+        QTest::addColumn<QPoint>("at");
+        QTest::newRow("on the screen") << QRect(100, 100, 200, 50) << 0 << QPoint(100, 100);
+        QTest::newRow("over the right and bottom") << QRect(1900, 1070, 200, 50) << 0 << QPoint(1720, 1030);
+        QTest::newRow("over the left and top") << QRect(-5, -500, 200, 50) << 0 << QPoint(0, 0);
+        QTest::newRow("larger than the screen") << QRect(500, 500, 3000, 2000) << 0 << QPoint(0, 0);
+        QTest::newRow("room below") << QRect(100, 1000, 200, 160) << 40 << QPoint(100, 1080 - 160 - 40);
+        QTest::newRow("room above") << QRect(100, 10, 200, 160) << 40 << QPoint(100, 40);
+        QTest::newRow("room in between kept") << QRect(100, 500, 200, 160) << 40 << QPoint(100, 500);
+        QTest::newRow("room shrinks to what is left") << QRect(100, 0, 200, 1040) << 40 << QPoint(100, 20);
+    }
+
+    void keepOnTheScreen()
+    {
+        QFETCH(QRect, panel);
+        QFETCH(int, room);
+        QFETCH(QPoint, at);
+        auto w = zt::makeMain();
+        QCOMPARE(w->fWindKeep(panel, room), at);
+    }
+
     // The frame fitted to the area a task bar leaves, and back to the whole screen.
     void taskBarRoom()
     {
