@@ -177,3 +177,19 @@ void fDeskSpan(QWidget* pFram)
                    reinterpret_cast<const char*>(&m));
     xcb_flush(c);
 }
+
+QRect fDeskTask(const QRect& pDesk, const QRect& pScre, const QRect& pAvai)
+{
+    if (!pAvai.isValid() || !pScre.contains(pAvai))
+        return pDesk;
+    QRect r = pDesk;
+    if (pAvai.top() > pScre.top() && pScre.top() == pDesk.top())
+        r.setTop(pAvai.top());
+    if (pAvai.bottom() < pScre.bottom() && pScre.bottom() == pDesk.bottom())
+        r.setBottom(pAvai.bottom());
+    if (pAvai.left() > pScre.left() && pScre.left() == pDesk.left())
+        r.setLeft(pAvai.left());
+    if (pAvai.right() < pScre.right() && pScre.right() == pDesk.right())
+        r.setRight(pAvai.right());
+    return r;
+}

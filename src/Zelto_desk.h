@@ -5,6 +5,7 @@
 // and how the full-screen frame covers a desktop of several monitors.
 
 #include <QByteArray>
+#include <QRect>
 #include <QString>
 
 class QWidget;
@@ -32,5 +33,12 @@ void fDeskShow(QWidget* pFram, bool pPlai);
 // After the frame is shown full screen: on X11 with more than one monitor, asks the window
 // manager to stretch it over all of them (without a window manager its geometry already does).
 void fDeskSpan(QWidget* pFram);
+
+// The part of the desktop pDesk that the frame covers when it leaves room for the task bar: the
+// desktop less what the task bar takes from the primary screen pScre, whose available area is
+// pAvai. A side of the primary screen that is short of its available area is cut from the
+// desktop where that side lies on the desktop's edge; a bar between monitors cannot be left free
+// by one rectangle, so there the desktop stays whole.
+QRect fDeskTask(const QRect& pDesk, const QRect& pScre, const QRect& pAvai);
 
 #endif

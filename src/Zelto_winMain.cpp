@@ -232,6 +232,83 @@ void winMain::fWindClear()
         winWind->setStyleSheet("background-color:#000000;color:#ffffff;border:none;");
 }
 
+void winMain::fWindTask()
+{
+    const QScreen* s = QGuiApplication::primaryScreen();
+    if (!s)
+        return;
+    // Without the General page's buttons the screen stays as it starts: full, no room kept.
+    const bool bTask = radTaskShow && radTaskShow->isChecked();
+    const QRect desk = s->virtualGeometry();
+    fWindArea(bTask ? fDeskTask(desk, s->geometry(), s->availableGeometry()) : desk, bTask);
+}
+
+void winMain::fWindArea(const QRect& pArea, bool bTask)
+{
+    objWind.widt = pArea.width();
+    objWind.heig = pArea.height();
+    objWind.midW = objWind.widt / 2;
+    objWind.midH = objWind.heig / 2;
+    objWind.basW = objWind.widt - 2;
+    objWind.basH = objWind.heig - 2;
+    resize(objWind.widt, objWind.heig);
+
+    if (bTask) {
+        // Full screen would cover the task bar: a plain window of the area instead, kept above the
+        // others as the frame over several monitors is.
+        if (winFram->isFullScreen())
+            winFram->showNormal();
+        winFram->setGeometry(pArea);
+    } else {
+        winFram->setGeometry(pArea);
+        fDeskShow(winFram, fDeskPlai());
+    }
+    winWind->setGeometry(0, 0, objWind.widt, objWind.heig);
+
+    // The frames are dragged within what is on the screen now.
+    const auto limit = [this](auto* f) {
+        if (!f)
+            return;
+        f->iPr = objWind.widt - 1;
+        f->iPb = objWind.heig - 1;
+        f->iPm = objWind.heig / 2;
+    };
+    limit(fraMenu);
+    limit(fraRows);
+    limit(diaGrid);
+    limit(diaSett.data());
+
+    // The control bar at the bottom, and what is placed against it after it.
+    fraMenu->iY = objWind.heig - fraMenu->iH - 1;
+    fraMenu->iX = fWindKeep(QRect(fraMenu->iX, fraMenu->iY, fraMenu->iW, fraMenu->iH)).x();
+    fraMenu->move(fraMenu->iX, fraMenu->iY);
+    if (diaSett)
+        diaSett->fRePosi();
+    if (diaGrid) {
+        if (gGridShow)
+            diaGrid->fRePosi();
+        // A frame placed below the new bottom comes up, a bound one with room for the bar; the bar
+        // stays where it was put.
+        const QPoint g = fWindKeep(QRect(diaGrid->iX, diaGrid->iY, diaGrid->width(), diaGrid->height()),
+                                   diaGrid->bLink ? fraMenu->iH : 0);
+        const bool link = diaGrid->bLink;
+        diaGrid->bLink = false;
+        diaGrid->iX = g.x();
+        diaGrid->iY = g.y();
+        diaGrid->move(g);
+        diaGrid->bLink = link;
+    }
+}
+
+QPoint winMain::fWindKeep(const QRect& r, int iRoom) const
+{
+    // The room shrinks where the screen has no more to give.
+    iRoom = qMax(0, qMin(iRoom, (objWind.heig - r.height()) / 2));
+    const int x = qMin(r.x(), objWind.widt - r.width());
+    const int y = qMin(r.y(), objWind.heig - r.height() - iRoom);
+    return QPoint(qMax(0, x), qMax(iRoom, y));
+}
+
 // ---------------------------------------------------------------- logo
 
 void winMain::fWindLogo()

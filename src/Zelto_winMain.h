@@ -290,6 +290,12 @@ public:
     // ---- theme and background
     void fWindStyle();
     void fWindClear();
+    // Fits the frame, the screen's size and the panels on it to pArea of the desktop: with room
+    // for the task bar (bTask) the frame is a plain window of the area, else the full-screen frame.
+    void fWindArea(const QRect& pArea, bool bTask);
+    // The position nearest to r's at which the whole of r lies on the screen, with iRoom px free
+    // above and below it; a frame larger than the screen keeps its top left corner on it.
+    QPoint fWindKeep(const QRect& r, int iRoom = 0) const;
 
     // ---- logo
     void fWindLogo();

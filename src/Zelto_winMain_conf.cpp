@@ -250,8 +250,25 @@ void winMain::fConfSprd()
     gRowsFont = objRow0.font;
     fRowsFramCent();
     fRowsAdapt();
-    fraMenu->move(fraMenu->iX, fraMenu->iY);
+    // A position edited by hand may lie off the screen: the bar and the grid frame go to the
+    // nearest place where the whole of them is on it, the grid frame with the size its limits
+    // give it.
+    const auto keepMenu = [this] {
+        const QPoint m = fWindKeep(QRect(fraMenu->iX, fraMenu->iY, fraMenu->iW, fraMenu->iH));
+        fraMenu->iX = m.x();
+        fraMenu->iY = m.y();
+        fraMenu->move(fraMenu->iX, fraMenu->iY);
+    };
+    keepMenu();
+    const QSize gs =
+        QSize(diaGrid->iW, diaGrid->iH).boundedTo(diaGrid->maximumSize()).expandedTo(diaGrid->minimumSize());
+    // A bound grid frame keeps the bar's height free above and below it, as a drag leaves it, so
+    // that the bar it takes along stays on the screen too.
+    const QPoint g = fWindKeep(QRect(QPoint(diaGrid->iX, diaGrid->iY), gs), diaGrid->bLink ? fraMenu->iH : 0);
+    diaGrid->iX = g.x();
+    diaGrid->iY = g.y();
     diaGrid->setGeometry(diaGrid->iX, diaGrid->iY, diaGrid->iW, diaGrid->iH);
+    keepMenu();
 }
 
 // ---------------------------------------------------------------- writing

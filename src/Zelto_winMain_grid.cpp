@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
 
@@ -394,4 +395,40 @@ void winMain::fGridFontSize()
         }
     fGridInitCols();
     fGridInitRows();
+}
+
+// ---------------------------------------------------------------- grid colours
+
+void winMain::fGridColoTogg()
+{
+    // The General page's buttons are not there yet: nothing to read.
+    if (!radGridDark)
+        return;
+    // fGridColo switches to the other scheme, so the flag names the scheme not chosen: the one
+    // whose button is checked is the one that ends up in force.
+    gGridColoDark = !radGridDark->isChecked();
+    fGridColo();
+}
+
+void winMain::fGridColo()
+{
+    gGridColoDark = !gGridColoDark;
+    gGridBack = gGridColoDark ? QStringLiteral("#222222") : QStringLiteral("#ffffff");
+    gGridColo = gGridColoDark ? QStringLiteral("#ffffff") : QStringLiteral("#000000");
+    gGridSele = QStringLiteral("#0055aa");
+    // An exclusive button cannot be unchecked by itself: the one of the new scheme is checked and
+    // its partner follows.
+    if (QRadioButton* r = gGridColoDark ? radGridDark : radGridWhit)
+        r->setChecked(true);
+    // The application style sheet first: its column headers take the grid's background. It also
+    // builds a table style of its own, which the scheme's replaces here.
+    fWindStyle();
+    gGriCStyl = "background:" + gGridBack + ";color:" + gGridColo + ";selection-background-color:" + gGridSele
+        + ";selection-color:" + gGridColo + ";border:none;";
+    if (griText)
+        griText->setStyleSheet(gGriCStyl);
+    if (gGridShow) {
+        fGridInitRows();
+        fGridFocus();
+    }
 }

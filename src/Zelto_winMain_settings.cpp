@@ -272,6 +272,3 @@ void winMain::fRowsStatMove()
 // Filled by the units of the other pages.
 void winMain::fSettCreaGene() {}
 void winMain::fSettCreaSave() {}
-void winMain::fGridColoTogg() {}
-void winMain::fGridColo() {}
-void winMain::fWindTask() {}

@@ -41,6 +41,17 @@ QStringList writeConf(winMain* w, int conf)
     return labels;
 }
 
+// Expected positions along one side of the screen: a number, or one of these.
+constexpr int kCent = -1;  // centred: (screen − panel) / 2
+constexpr int kFar = -2;   // against the far edge: screen − panel
+constexpr int kLink = -3;  // centred on the grid frame it is bound to
+constexpr int kAny = -4;   // not checked
+
+int place(int want, int screen, int panel)
+{
+    return want == kCent ? (screen - panel) / 2 : want == kFar ? screen - panel : want;
+}
+
 } // namespace
 
 class TestConf : public QObject {
@@ -104,6 +115,96 @@ private slots:
         readConf(w.get(), "Rows-X=7\n");
         QCOMPARE(w->fraMenu->iY, 500);
         QCOMPARE(w->fraMenu->y(), 500);
+    }
+
+    // Positions edited by hand that would put the control bar or the grid frame off the screen
+    // end with the whole of it on the screen, as near the position as it can be.
+    void offScreenPositions_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("conf");
+        QTest::addColumn<bool>("file");
+        QTest::addColumn<int>("menuX");
+        QTest::addColumn<int>("menuY");
+        QTest::addColumn<int>("gridX");
+        QTest::addColumn<int>("gridY");
+        QTest::addColumn<int>("gridH");
+        // The built-in settings put the grid frame (1278 x 160) centred just above the bar. The
+        // frame is bound to the bar, so it keeps the bar's 40 px free above and below it.
+        const int gy = 1080 - 40 - 160;
+        const auto row = [](const char* name, const char* text, int conf, bool file, int menuX, int menuY,
+                            int gridX, int gridY, int gridH) {
+            QTest::newRow(name) << QByteArray(text) << conf << file << menuX << menuY << gridX << gridY << gridH;
+        };
+        row("Menu-Y far below", "Menu-Y=100000\n", 2, false, kCent, kFar, 321, gy, 160);
+        row("Menu-Y far below, general", "Menu-Y=100000\n", 1, false, kCent, kFar, 321, gy, 160);
+        // A negative left is centred by the reading rule already.
+        row("Menu-X far left", "Menu-X=-5000\nMenu-Y=3\n", 2, false, kCent, 3, 321, gy, 160);
+        row("Menu-X far right", "Menu-X=50000\nMenu-Y=500\n", 2, false, kFar, 500, 321, gy, 160);
+        row("Menu-X, Menu-Y 1 px over", "Menu-X=1900\nMenu-Y=1041\n", 2, false, kFar, kFar, 321, gy, 160);
+        row("Grid-X huge", "Grid-X=100000\n", 2, false, kCent, kFar, kFar, gy, 160);
+        row("Grid-X and Grid-Y huge", "Grid-X=100000\nGrid-Y=100000\n", 2, false, kCent, kFar, kFar, gy, 160);
+        row("unbound grid, Grid-Y huge", "MenuLink=false\nGrid-Y=100000\n", 2, false, kCent, kFar, 321, kFar, 160);
+        // A negative top is put above the bar by the reading rule already...
+        row("Grid-Y negative", "Grid-Y=-5000\n", 2, false, kCent, kFar, 321, gy, 160);
+        // ... unless the frame is too high for that: at most 320 px, with its top 160 px above the
+        // screen.
+        row("Grid-Y negative, frame too high", "Grid-H=1200\nGrid-Y=-1\n", 2, false, kCent, kFar, 321, 40, 320);
+        row("Grid-H after Grid-Y", "Grid-Y=900\nGrid-H=300\n", 2, false, kCent, kFar, 321, 1080 - 40 - 300, 300);
+        row("Grid-W wider than the screen", "Grid-W=5000\n", 2, false, kCent, kFar, 2, gy, 160);
+        // A shown grid frame bound to the bar takes the bar along, above it in the upper half.
+        row("shown bound grid at the top", "Grid-X=300\nGrid-Y=0\n", 2, true, kLink, 0, 300, 40, kAny);
+    }
+
+    void offScreenPositions()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(int, conf);
+        QFETCH(bool, file);
+        QFETCH(int, menuX);
+        QFETCH(int, menuY);
+        QFETCH(int, gridX);
+        QFETCH(int, gridY);
+        QFETCH(int, gridH);
+        auto w = zt::makeMain();
+        if (file) {
+            zt::load(w.get(), zt::writeFile("t.txt", "one\ntwo\n"));
+            QVERIFY(w->diaGrid->isVisible() && w->diaGrid->bLink);
+        }
+        readConf(w.get(), text, conf);
+        const QRect screen(0, 0, 1920, 1080);
+        const QRect bar = w->fraMenu->geometry();
+        const QRect grid = w->diaGrid->geometry();
+        QVERIFY2(screen.contains(bar), qPrintable(QString("bar at %1,%2").arg(bar.x()).arg(bar.y())));
+        QVERIFY2(screen.contains(grid), qPrintable(QString("grid at %1,%2").arg(grid.x()).arg(grid.y())));
+        QCOMPARE(QPoint(w->fraMenu->iX, w->fraMenu->iY), bar.topLeft());
+        QCOMPARE(QPoint(w->diaGrid->iX, w->diaGrid->iY), grid.topLeft());
+        if (menuX == kLink)
+            QCOMPARE(bar.x(), grid.x() + (grid.width() - bar.width()) / 2);
+        else
+            QCOMPARE(bar.x(), place(menuX, 1920, bar.width()));
+        QCOMPARE(bar.y(), place(menuY, 1080, bar.height()));
+        QCOMPARE(grid.x(), place(gridX, 1920, grid.width()));
+        QCOMPARE(grid.y(), place(gridY, 1080, grid.height()));
+        if (gridH != kAny)
+            QCOMPARE(grid.height(), gridH);
+    }
+
+    // The settings window opens against the bar, so with the bar on the screen it is on it too.
+    void settingsWindowBesideABarBroughtBack()
+    {
+        auto w = zt::makeMain();
+        readConf(w.get(), "Menu-Y=100000\n");
+        w->gSett = true;
+        w->fSettShow();
+        QVERIFY(w->diaSett->isVisible());
+        QVERIFY(QRect(0, 0, 1920, 1080).contains(w->diaSett->geometry()));
+        QCOMPARE(w->diaSett->y() + w->diaSett->height(), w->fraMenu->y());
+        readConf(w.get(), "Menu-X=99999\nMenu-Y=99999\n");
+        w->fSettShow();  // closes
+        w->fSettShow();
+        QVERIFY(QRect(0, 0, 1920, 1080).contains(w->diaSett->geometry()));
+        QCOMPARE(w->diaSett->y() + w->diaSett->height(), 1080 - 40);
     }
 
     void jumpStepThroughItsSpinBox()

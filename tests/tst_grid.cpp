@@ -5,8 +5,30 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
+#include <QRadioButton>
 
 #include "zelto_test.h"
+
+namespace {
+
+// The General page's two scheme buttons, made and connected as that page makes them.
+void schemeButtons(winMain* w)
+{
+    auto* page = new QWidget(w->winWind);
+    w->radGridDark = new QRadioButton("dark", page);
+    w->radGridWhit = new QRadioButton("white", page);
+    w->radGridDark->setChecked(w->gGridColoDark);
+    QObject::connect(w->radGridDark, &QRadioButton::clicked, w, &winMain::fGridColoTogg);
+    QObject::connect(w->radGridWhit, &QRadioButton::clicked, w, &winMain::fGridColoTogg);
+}
+
+// The colour the grid table shows at p of its viewport.
+QColor shown(winMain* w, QPoint p)
+{
+    return QColor(w->griText->viewport()->grab().toImage().pixel(p));
+}
+
+} // namespace
 
 class TestGrid : public QObject {
     Q_OBJECT
@@ -254,6 +276,96 @@ private slots:
         w->fGridFontDial();
         w->diaGridFont->fFontGet(w->gGridFont);
         QCOMPARE(w->griText->item(1, 3)->font().family(), QString("DejaVu Serif"));
+    }
+
+    // ---------------------------------------------------------------- colour schemes
+
+    void schemeFromTheCheckedButton_data()
+    {
+        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<bool>("dark");
+        const QStringList white{"white"}, dark{"dark"};
+        QTest::newRow("white") << white << false;
+        QTest::newRow("white, then dark") << QStringList{"white", "dark"} << true;
+        QTest::newRow("dark while dark") << dark << true;
+        QTest::newRow("white twice") << QStringList{"white", "white"} << false;
+        QTest::newRow("white, dark, white") << QStringList{"white", "dark", "white"} << false;
+    }
+
+    void schemeFromTheCheckedButton()
+    {
+        QFETCH(QStringList, clicks);
+        QFETCH(bool, dark);
+        auto w = zt::makeMain();
+        schemeButtons(w.get());
+        zt::load(w.get(), zt::writeFile("scheme.txt", "one\\first second line\ntwo\nthree\n"));
+        w->objRow2.show = false;
+        w->griText->setCurrentCell(1, 1);
+        for (const QString& c : clicks)
+            (c == "dark" ? w->radGridDark : w->radGridWhit)->click();
+
+        const QString back = dark ? "#222222" : "#ffffff";
+        const QString text = dark ? "#ffffff" : "#000000";
+        QCOMPARE(w->gGridColoDark, dark);
+        QCOMPARE(w->radGridDark->isChecked(), dark);
+        QCOMPARE(w->radGridWhit->isChecked(), !dark);
+        QCOMPARE(w->gGridBack, back);
+        QCOMPARE(w->gGridColo, text);
+        QCOMPARE(w->gGridSele, QString("#0055aa"));
+        const QString sheet = "background:" + back + ";color:" + text
+            + ";selection-background-color:#0055aa;selection-color:" + text + ";border:none;";
+        QCOMPARE(w->gGriCStyl, sheet);
+        QCOMPARE(w->griText->styleSheet(), sheet);
+        // The column headers blend into the grid in either scheme.
+        QVERIFY(qApp->styleSheet().contains("QHeaderView::section:horizontal {background-color:" + back
+                                            + ";color:" + back + ";border:none;}"));
+        for (int r = 0; r <= w->gRowsMaxi; ++r)
+            for (int c = 0; c < 7; ++c) {
+                QCOMPARE(w->griText->item(r, c)->background().color(), QColor(back));
+                // Switched-off lines' columns stay grey in both schemes: line 2 by hand, lines 3
+                // and 4 because the file does not use them.
+                QCOMPARE(w->griText->item(r, c)->foreground().color(), QColor(c >= 4 ? "#444444" : text));
+            }
+
+        // On the screen: a cell, the current row in blue, the empty part below the rows, and the
+        // column header strip.
+        QHeaderView* head = w->griText->horizontalHeader();
+        const int x = head->sectionViewportPosition(3) + head->sectionSize(3) - 3;
+        const auto rowY = [&](int r) { return w->griText->rowViewportPosition(r) + w->griText->rowHeight(r) / 2; };
+        QCOMPARE(shown(w.get(), QPoint(x, rowY(2))), QColor(back));
+        QCOMPARE(shown(w.get(), QPoint(x, rowY(1))), QColor("#0055aa"));
+        const int below = w->griText->rowViewportPosition(w->gRowsMaxi) + w->griText->rowHeight(w->gRowsMaxi) + 3;
+        QVERIFY(below < w->griText->viewport()->height());
+        QCOMPARE(shown(w.get(), QPoint(x, below)), QColor(back));
+        const QImage strip = head->grab().toImage();
+        QCOMPARE(QColor(strip.pixel(x, 0)), QColor(back));
+    }
+
+    void schemeWithoutAFileAndWithoutButtons()
+    {
+        auto w = zt::makeMain();
+        // The General page is not there: the choice has nothing to read, and changes nothing.
+        w->fGridColoTogg();
+        QVERIFY(w->gGridColoDark);
+        QCOMPARE(w->gGridBack, QString("#222222"));
+        // The switch itself goes both ways.
+        w->fGridColo();
+        QVERIFY(!w->gGridColoDark);
+        QCOMPARE(w->gGridBack, QString("#ffffff"));
+        w->fGridColo();
+        QVERIFY(w->gGridColoDark);
+        QCOMPARE(w->gGridBack, QString("#222222"));
+        QCOMPARE(w->gGridColo, QString("#ffffff"));
+
+        // Chosen before any file: the next file is shown in it.
+        schemeButtons(w.get());
+        w->radGridWhit->click();
+        QVERIFY(!w->gGridColoDark);
+        zt::load(w.get(), zt::writeFile("later.txt", "one\\two\n"));
+        QCOMPARE(w->griText->item(1, 3)->background().color(), QColor("#ffffff"));
+        QCOMPARE(w->griText->item(1, 3)->foreground().color(), QColor("#000000"));
+        QCOMPARE(w->griText->styleSheet(), w->gGriCStyl);
+        QVERIFY(w->gGriCStyl.startsWith("background:#ffffff;color:#000000;"));
     }
 
     void gotoAndFindWaitWhileTheTimerRuns()

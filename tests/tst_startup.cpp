@@ -6,11 +6,30 @@
 #include <QLabel>
 #include <QMap>
 #include <QProcess>
+#include <QRadioButton>
+#include <QScreen>
 #include <QRegularExpression>
 
 #include "Zelto_desk.h"
 #include "Zelto_diaButt.h"
 #include "zelto_test.h"
+
+namespace {
+
+// The General page's two task-bar buttons, made and connected as that page makes them.
+void taskButtons(winMain* w)
+{
+    auto* page = new QWidget(w->winWind);
+    w->radTaskShow = new QRadioButton("yes", page);
+    w->radTaskHide = new QRadioButton("no", page);
+    w->radTaskHide->setChecked(true);
+    QObject::connect(w->radTaskShow, &QRadioButton::clicked, w, &winMain::fWindTask);
+    QObject::connect(w->radTaskHide, &QRadioButton::clicked, w, &winMain::fWindTask);
+}
+
+bool inside(const QRect& r, int w, int h) { return QRect(0, 0, w, h).contains(r); }
+
+} // namespace
 
 class TestStartup : public QObject {
     Q_OBJECT
@@ -303,6 +322,149 @@ private slots:
         QVERIFY(w->labClok->alignment() & Qt::AlignHCenter);
         QVERIFY(w->labClok->alignment() & Qt::AlignVCenter);
         QCOMPARE(w->tmrClok->interval(), 1000);
+    }
+
+    // ---------------------------------------------------------------- room for the task bar
+
+    // What the frame covers with room for the task bar, from what the desktop reports.
+    void taskBarArea_data()
+    {
+        QTest::addColumn<QRect>("desk");
+        QTest::addColumn<QRect>("scre");
+        QTest::addColumn<QRect>("avai");
+        QTest::addColumn<QRect>("area");
+        const QRect one(0, 0, 1920, 1080);
+        QTest::newRow("no task bar") << one << one << one << one;
+        QTest::newRow("bar at the bottom") << one << one << QRect(0, 0, 1920, 1040) << QRect(0, 0, 1920, 1040);
+        QTest::newRow("bar at the top") << one << one << QRect(0, 32, 1920, 1048) << QRect(0, 32, 1920, 1048);
+        QTest::newRow("dock on the left, bar at the top")
+            << one << one << QRect(70, 32, 1850, 1048) << QRect(70, 32, 1850, 1048);
+        const QRect two(0, 0, 3840, 1080);
+        QTest::newRow("two monitors, bar at the bottom of the primary")
+            << two << one << QRect(0, 0, 1920, 1040) << QRect(0, 0, 3840, 1040);
+        QTest::newRow("primary on the right, bar at its right edge")
+            << two << QRect(1920, 0, 1920, 1080) << QRect(1920, 0, 1850, 1080) << QRect(0, 0, 3770, 1080);
+        QTest::newRow("dock between two monitors")
+            << QRect(-1920, 0, 3840, 1080) << one << QRect(70, 0, 1850, 1080) << QRect(-1920, 0, 3840, 1080);
+        QTest::newRow("no area reported") << one << one << QRect() << one;
+    }
+
+    void taskBarArea()
+    {
+        QFETCH(QRect, desk);
+        QFETCH(QRect, scre);
+        QFETCH(QRect, avai);
+        QFETCH(QRect, area);
+        QCOMPARE(fDeskTask(desk, scre, avai), area);
+    }
+
+    // Where a panel goes to lie wholly on the screen, with room for the bar where asked.
+    void keepOnTheScreen_data()
+    {
+        QTest::addColumn<QRect>("panel");
+        QTest::addColumn<int>("room");
+        QTest::addColumn<QPoint>("at");
+        QTest::newRow("on the screen") << QRect(100, 100, 200, 50) << 0 << QPoint(100, 100);
+        QTest::newRow("over the right and bottom") << QRect(1900, 1070, 200, 50) << 0 << QPoint(1720, 1030);
+        QTest::newRow("over the left and top") << QRect(-5, -500, 200, 50) << 0 << QPoint(0, 0);
+        QTest::newRow("larger than the screen") << QRect(500, 500, 3000, 2000) << 0 << QPoint(0, 0);
+        QTest::newRow("room below") << QRect(100, 1000, 200, 160) << 40 << QPoint(100, 1080 - 160 - 40);
+        QTest::newRow("room above") << QRect(100, 10, 200, 160) << 40 << QPoint(100, 40);
+        QTest::newRow("room in between kept") << QRect(100, 500, 200, 160) << 40 << QPoint(100, 500);
+        QTest::newRow("room shrinks to what is left") << QRect(100, 0, 200, 1040) << 40 << QPoint(100, 20);
+    }
+
+    void keepOnTheScreen()
+    {
+        QFETCH(QRect, panel);
+        QFETCH(int, room);
+        QFETCH(QPoint, at);
+        auto w = zt::makeMain();
+        QCOMPARE(w->fWindKeep(panel, room), at);
+    }
+
+    // The frame fitted to the area a task bar leaves, and back to the whole screen.
+    void taskBarRoom()
+    {
+        auto w = zt::makeMain();
+        zt::load(w.get(), zt::writeFile("room.txt", "one\ntwo\n"));
+        w->gSett = true;
+        w->fSettShow();
+        QVERIFY(w->diaSett->isVisible() && w->gGridShow);
+        const int barX = w->fraMenu->x();
+
+        const QList<QRect> areas{QRect(0, 0, 1920, 1040), QRect(0, 32, 1920, 1048)};
+        for (const QRect& a : areas) {
+            w->fWindArea(a, true);
+            QCOMPARE(w->objWind.widt, a.width());
+            QCOMPARE(w->objWind.heig, a.height());
+            QCOMPARE(w->size(), a.size());
+            QVERIFY(!(w->winFram->windowState() & Qt::WindowFullScreen));
+            QVERIFY(w->winFram->isVisible());
+            QCOMPARE(w->winFram->geometry(), a);
+            QVERIFY(w->winFram->windowFlags() & Qt::WindowStaysOnTopHint);
+            QVERIFY(w->winFram->windowFlags() & Qt::FramelessWindowHint);
+            QCOMPARE(w->winWind->geometry(), QRect(QPoint(0, 0), a.size()));
+            // The bar at the new bottom, the settings window on it, the bound grid frame above it.
+            QCOMPARE(w->fraMenu->pos(), QPoint(barX, a.height() - 40 - 1));
+            QCOMPARE(w->fraMenu->iY, a.height() - 40 - 1);
+            QCOMPARE(w->diaSett->y() + w->diaSett->height(), w->fraMenu->y());
+            QVERIFY(inside(w->diaSett->geometry(), a.width(), a.height()));
+            QCOMPARE(w->diaGrid->y() + w->diaGrid->height(), w->fraMenu->y());
+            QVERIFY(inside(w->diaGrid->geometry(), a.width(), a.height()));
+            // Dragged within what is on the screen.
+            QCOMPARE(w->fraMenu->iPb, a.height() - 1);
+            QCOMPARE(w->diaGrid->iPb, a.height() - 1);
+            QCOMPARE(w->diaSett->iPb, a.height() - 1);
+            QCOMPARE(w->fraRows->iPb, a.height() - 1);
+        }
+
+        w->fWindArea(QRect(0, 0, 1920, 1080), false);
+        QCOMPARE(w->objWind.heig, 1080);
+        QVERIFY(w->winFram->windowState() & Qt::WindowFullScreen);
+        QCOMPARE(w->winFram->geometry(), QRect(0, 0, 1920, 1080));
+        QCOMPARE(w->winWind->geometry(), QRect(0, 0, 1920, 1080));
+        QCOMPARE(w->fraMenu->pos(), QPoint(barX, 1080 - 40 - 1));
+        QCOMPARE(w->diaSett->y() + w->diaSett->height(), 1080 - 40 - 1);
+        QCOMPARE(w->fraMenu->iPb, 1079);
+    }
+
+    // A grid frame that is not bound to the bar keeps its place unless the new bottom cuts it.
+    void taskBarRoomLiftsALowGrid()
+    {
+        auto w = zt::makeMain();
+        zt::load(w.get(), zt::writeFile("low.txt", "one\ntwo\n"));
+        w->fGridLink();
+        QVERIFY(!w->diaGrid->bLink);
+        w->diaGrid->move(300, 1080 - w->diaGrid->height());
+        w->fWindArea(QRect(0, 0, 1920, 1000), true);
+        QCOMPARE(w->diaGrid->y(), 1000 - w->diaGrid->height());
+        QCOMPARE(w->diaGrid->iY, w->diaGrid->y());
+        QVERIFY(inside(w->diaGrid->geometry(), 1920, 1000));
+        // The bar did not follow it.
+        QCOMPARE(w->fraMenu->y(), 1000 - 40 - 1);
+    }
+
+    // The buttons ask the desktop: the offscreen screen reports no task bar, so its available
+    // area is the whole screen, but the frame is a plain window of it rather than full screen.
+    void taskBarButtons()
+    {
+        auto w = zt::makeMain();
+        // Without the General page's buttons the screen stays full.
+        w->fWindTask();
+        QVERIFY(w->winFram->windowState() & Qt::WindowFullScreen);
+        taskButtons(w.get());
+        const QRect avai = QGuiApplication::primaryScreen()->availableGeometry();
+        w->radTaskShow->click();
+        QVERIFY(w->radTaskShow->isChecked() && !w->radTaskHide->isChecked());
+        QVERIFY(!(w->winFram->windowState() & Qt::WindowFullScreen));
+        QCOMPARE(w->winFram->geometry(), avai);
+        QCOMPARE(w->objWind.heig, avai.height());
+        QCOMPARE(w->fraMenu->y(), avai.height() - 40 - 1);
+        w->radTaskHide->click();
+        QVERIFY(w->winFram->windowState() & Qt::WindowFullScreen);
+        QCOMPARE(w->objWind.heig, 1080);
+        QCOMPARE(w->winFram->geometry(), QRect(0, 0, 1920, 1080));
     }
 
     void themeSheetIsSet()
