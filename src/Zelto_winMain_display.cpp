@@ -1237,6 +1237,10 @@ void winMain::fRowsHeigCalc()
 
 void winMain::fRowsWidtCalc()
 {
+    // The width follows the loaded file's widest lines; with no title file in use there are none,
+    // and the frame keeps its width instead of shrinking to the least.
+    if (!gWork)
+        return;
     QFont meas = gRowsFont;
     for (int n = 0; n <= 4; ++n)
         if (fRowsRec(n)->font.pointSize() > meas.pointSize())

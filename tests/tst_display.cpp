@@ -475,11 +475,11 @@ private slots:
         for (int n = 1; n <= 4; ++n)
             QCOMPARE(w->fRowsLab(n)->geometry().height(), 92);
         QCOMPARE(w->objRow4.y, 3 * 92);
-        // No title file: the widest line is empty, so the display takes its narrowest width.
-        QCOMPARE(w->fraRows->iW, 100);
+        // No title file: there is no widest line to fit, so the display keeps its width.
+        QCOMPARE(w->fraRows->iW, 1918);
         for (int n = 0; n <= 4; ++n)
-            QCOMPARE(w->fRowsRec(n)->widt, 100);
-        QCOMPARE(w->fraRows->geometry(), QRect(960 - 50, 1, 100, 4 * 92));
+            QCOMPARE(w->fRowsRec(n)->widt, 1918);
+        QCOMPARE(w->fraRows->geometry(), QRect(1, 1, 1918, 4 * 92));
     }
 
     void showToggle()

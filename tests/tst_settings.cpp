@@ -166,6 +166,23 @@ private slots:
         }
     }
 
+    // A new title font before any file: the frame keeps its width (there are no widest lines to
+    // measure); with a file it follows the file's widest line.
+    void fontWithoutAFileKeepsTheWidth()
+    {
+        auto w = zt::makeMain();
+        w->gSett = true;
+        w->fSettShow();
+        const int before = w->fraRows->iW;
+        QVERIFY(before > 1000);
+        w->fRowsFontGet(QFont("DejaVu Serif", 30));
+        QCOMPARE(w->fraRows->iW, before);
+        QCOMPARE(w->spiRowsDimH->value(), before);
+        zt::load(w.get(), zt::writeFile("short.txt", "one\ntwo\n"));
+        w->fRowsFontGet(QFont("DejaVu Serif", 30));
+        QVERIFY(w->fraRows->iW < before);
+    }
+
     // Digits typed into a spin box change the display as they come; the frame dragged (here moved
     // by its own command) sets the spin boxes without calling their slots.
     void typedDigitsAndTheFrameFollowing()
