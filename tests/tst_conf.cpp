@@ -61,10 +61,7 @@ private slots:
     {
         QFile::remove(zt::homeDir() + "/.zelto/zelto.cfg");
         // The offscreen platform cannot size the test key's top-level message box and says so.
-        QStringList rest;
-        for (const QString& m : zt::takeWarnings())
-            if (!m.contains("This plugin does not support propagateSizeHints()"))
-                rest << m;
+        const QStringList rest = zt::takeWarningsButSizeHints();
         QVERIFY2(rest.isEmpty(), qPrintable(rest.join('\n')));
     }
 

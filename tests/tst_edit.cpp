@@ -67,10 +67,7 @@ private slots:
     {
         // The offscreen platform cannot size a top-level file dialog and says so; nothing else
         // may warn.
-        QStringList rest;
-        for (const QString& m : zt::takeWarnings())
-            if (!m.contains("This plugin does not support propagateSizeHints()"))
-                rest << m;
+        const QStringList rest = zt::takeWarningsButSizeHints();
         QVERIFY2(rest.isEmpty(), qPrintable(rest.join('\n')));
     }
 

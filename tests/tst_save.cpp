@@ -121,10 +121,7 @@ private slots:
     void cleanup()
     {
         // The offscreen platform cannot size the save dialog and says so.
-        QStringList rest;
-        for (const QString& m : zt::takeWarnings())
-            if (!m.contains("This plugin does not support propagateSizeHints()"))
-                rest << m;
+        const QStringList rest = zt::takeWarningsButSizeHints();
         QVERIFY2(rest.isEmpty(), qPrintable(rest.join('\n')));
     }
 

@@ -86,6 +86,15 @@ QStringList takeWarnings()
     return w;
 }
 
+QStringList takeWarningsButSizeHints()
+{
+    QStringList rest;
+    for (const QString& m : takeWarnings())
+        if (!m.contains("This plugin does not support propagateSizeHints()"))
+            rest << m;
+    return rest;
+}
+
 std::unique_ptr<winMain> makeMain(bool skipLogo)
 {
     installTrap();

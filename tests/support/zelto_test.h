@@ -28,6 +28,10 @@ void installTrap();
 // Messages of type warning or worse since the last call; empties the list.
 QStringList takeWarnings();
 
+// The same, less the offscreen platform's note that it cannot size a top-level dialog (the save
+// and file dialogs), which is harmless there.
+QStringList takeWarningsButSizeHints();
+
 // A new main window; with skipLogo the logo and the start-up ticks are passed over by calling
 // their steps, so the window is in the state it has after the third clock tick.
 std::unique_ptr<winMain> makeMain(bool skipLogo = true);
