@@ -204,6 +204,8 @@ void winMain::fSettShow()
         fSettClos();
     } else {
         diaSett->fRePosi();
+        // The load buttons as the files are now.
+        fSettAdapt();
         gSettShow = true;
         diaSett->show();
         diaSett->raise();
@@ -232,8 +234,6 @@ void winMain::fSettEnab()
     butSett->setIcon(QIcon(":/Imag/Zelto_sett_enab.png"));
 }
 
-void winMain::fSettAdapt() {}
-
 void winMain::fRowsStat()
 {
     fRowsFramCent();
@@ -261,8 +261,6 @@ void winMain::fRowsStatMove()
 
 // Filled by the units of the other pages.
 void winMain::fSettCreaShed() {}
-void winMain::fSettCreaGene() {}
-void winMain::fSettCreaSave() {}
 void winMain::fGridColoTogg() {}
 void winMain::fGridColo() {}
 void winMain::fWindTask() {}
