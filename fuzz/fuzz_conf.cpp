@@ -22,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     w->fConfRead();
     // Whatever the file says, the ranged values stay in their ranges.
     bool bad = w->gLang < 0 || w->gLang > 1 || w->objRowsNumb.valu < 1 || w->objRowsNumb.valu > 4
-               || w->objRowsHeig.valu < 0 || w->objRowsHeig.valu > 100 || !std::isfinite(w->gJumpShow);
+               || w->objRowsHeig.valu < 0 || w->objRowsHeig.valu > 100 || !std::isfinite(w->gJumpBase)
+               || w->spiJumpBase->value() < 0.1 || w->spiJumpBase->value() > 1.0;
     for (int n = 0; n <= 4; ++n) {
         const objRows& r = *w->fRowsRec(n);
         bad = bad || r.savH < 0 || r.savH > 100 || r.widt < 100 || r.widt > w->objWind.widt - 2;

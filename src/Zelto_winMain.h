@@ -529,8 +529,6 @@ public:
     QString fConfWritRowx(int iR);
     // The 17 lines of line iR's group, with the values of record r.
     QString fConfWritRows(int iR, const objRows& r);
-    // What the jump step's spin box shows: 0.1 ... 1.0, one decimal.
-    double gJumpShow = 0.2;
     // The interface language before the settings file being read.
     int gConfLang = 0;
     // A settings file is being read: reading asks nothing, so a language file that cannot be read
@@ -794,7 +792,38 @@ public:
     QPushButton* fSettButt(QWidget* pPare, const char* sIcon, const QString& sText, int iX, int iY);
     butToolX* fSettTool(QWidget* pPare, const char* sIcon, const char* sKey, int iX, int iY);
 
+    // ---- Save / Load page and settings sets
+    QLabel* labSettLin4 = nullptr;
+    QPushButton* butSettSavG = nullptr;
+    QPushButton* butSettSavF = nullptr;
+    QPushButton* butSettLoaG = nullptr;
+    QPushButton* butSettLoaF = nullptr;
+    QPushButton* butSettLoaB = nullptr;
+    // The settings choice of opening a title file, built anew each time; its four choices are
+    // children of the dialog, so exactly one of them is checked.
+    QPointer<diaConfSkin> diaConf;
+    QRadioButton* radConfFile = nullptr;
+    QRadioButton* radConfGene = nullptr;
+    QRadioButton* radConfCurr = nullptr;
+    QRadioButton* radConfDefa = nullptr;
+    QPushButton* butConfOkok = nullptr;
+    // Asks which settings set to use for the title file in gFile and reads it; modal.
+    void fConfDial();
+    // Puts back what a settings file does not hold, before a load reads one.
+    void fSettBase();
+    // One load button: asks, resets, reads set iConf and the title file again.
+    void fSettLoad(const QString& sMess, int iConf);
+    // The General and Save / Load pages in the language now read.
+    void fSettLangSets();
+
 public slots:
+    void fConfDialRepo();
+    void fSettFileDial();
+    void fSettGeneDial();
+    void fSettBaseDial();
+    void fSettSaveFile();
+    void fSettSaveGene();
+
     void fMenuClok();
     void fWindBack();
     void fRowsLocU();

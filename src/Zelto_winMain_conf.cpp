@@ -5,7 +5,10 @@
 
 #include <cmath>
 
+#include <QCheckBox>
 #include <QMessageBox>
+#include <QRadioButton>
+#include <QSignalBlocker>
 
 #include <iterator>
 #include <utility>
@@ -139,18 +142,20 @@ void winMain::fConfConf(QString pVari, QString pValu)
             gGridFont.setPointSize(iValu);
     } else if (pVari == "JumpBase") {
         // The jump step as its spin box holds it: 0.1 ... 1.0, one decimal. When the box shows
-        // another value than before, it hands that value on.
+        // another value than before, its change handler hands that value on.
         // A value the box cannot hold (outside 0.1 ... 1.0, infinite, not a number) is what the
         // box makes of it, never kept as it is: a jump of 3e9 s would overflow the timer's ms.
+        const double held = spiJumpBase ? spiJumpBase->value() : gJumpBase;
         const bool bHeld = std::isfinite(dValu) && dValu >= 0.1 && dValu <= 1.0;
-        const double shown = std::isnan(dValu) ? gJumpShow : qBound(0.1, qRound(qBound(0.1, dValu, 1.0) * 10) / 10.0, 1.0);
+        const double shown = std::isnan(dValu) ? held : qBound(0.1, qRound(qBound(0.1, dValu, 1.0) * 10) / 10.0, 1.0);
         gJumpBase = bHeld ? dValu : shown;
-        if (!qFuzzyCompare(shown, gJumpShow)) {
-            gJumpShow = shown;
-            gJumpBase = shown;
-        }
+        if (spiJumpBase)
+            spiJumpBase->setValue(shown);
     } else if (pVari == "Lang") {
         gLang = iValu == 1 ? 1 : 0;
+        // Checking a radio button does not click it: the spread step switches the language.
+        if (radLangEngl && radLangOthe)
+            (gLang == 1 ? radLangOthe : radLangEngl)->setChecked(true);
     } else if (pVari == "MenuLink") {
         diaGrid->bLink = bValu;
         if (!g1rst)
@@ -188,8 +193,17 @@ void winMain::fConfConf(QString pVari, QString pValu)
         fraRows->iY = iValu;
     } else if (pVari == "TextSecoItal") {
         gSecoItal = bValu;
+        // Quietly: the option is set, and the display is laid out again after the last line.
+        if (chkSecoItal) {
+            const QSignalBlocker quiet(chkSecoItal);
+            chkSecoItal->setChecked(bValu);
+        }
     } else if (pVari == "TextSecoText") {
         gSecoText = bValu;
+        if (chkSecoText) {
+            const QSignalBlocker quiet(chkSecoText);
+            chkSecoText->setChecked(bValu);
+        }
     } else if (pVari == "WindBack") {
         gWindBack = colour ? pValu : QStringLiteral("#000000");
     } else if (pVari == "test") {

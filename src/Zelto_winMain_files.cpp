@@ -168,7 +168,7 @@ void winMain::fFileDialRepo(QString sRepo)
 
 void winMain::fFileConf()
 {
-    // The settings question comes with the settings sets; until then the settings in force stay.
+    fConfDial();
 }
 
 void winMain::fFileFail(const QFile& file)

@@ -5,6 +5,7 @@
 #include <QTextEdit>
 
 #include <QLabel>
+#include <QRadioButton>
 
 namespace {
 
@@ -36,7 +37,8 @@ void winMain::fLangFileRead()
     const QString name = head.left(kKeyLength).trimmed();
     if (gLang == 1) {
         gLangName = name.mid(1, name.size() - 2);
-        // The other-language radio button belongs to the settings window, which is not built yet.
+        if (radLangOthe && !gLangName.isEmpty())
+            radLangOthe->setText(gLangName);
     }
     gLangCode.clear();
     gLangText.clear();
@@ -58,7 +60,9 @@ QString winMain::fL(QString sI) const
 
 void winMain::fLAll()
 {
-    // The language radio buttons live in the settings window; until it exists gLang decides.
+    // The language the radio buttons show; before the settings window exists gLang decides.
+    if (radLangOthe)
+        gLang = radLangOthe->isChecked() ? 1 : 0;
     fLangFileRead();
 
     // Button texts are their tooltips; the size code was used up when the button was made.
@@ -77,6 +81,7 @@ void winMain::fLAll()
         labClok->setToolTip(fL("labClok"));
     if (labTime)
         labTime->setToolTip(fL("labTime"));
+    fSettLangSets();
     fRowsInit();
 }
 

@@ -301,7 +301,6 @@ void winMain::fAutoDece()
 void winMain::fJumpBase(double dJ)
 {
     gJumpBase = dJ;
-    gJumpShow = dJ;
 }
 
 void winMain::fAutoJump()

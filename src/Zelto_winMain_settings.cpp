@@ -212,6 +212,8 @@ void winMain::fSettShow()
         fSettClos();
     } else {
         diaSett->fRePosi();
+        // The load buttons as the files are now.
+        fSettAdapt();
         gSettShow = true;
         diaSett->show();
         diaSett->raise();
@@ -240,8 +242,6 @@ void winMain::fSettEnab()
     butSett->setIcon(QIcon(":/Imag/Zelto_sett_enab.png"));
 }
 
-void winMain::fSettAdapt() {}
-
 void winMain::fRowsStat()
 {
     fRowsFramCent();
@@ -269,6 +269,3 @@ void winMain::fRowsStatMove()
     fRowsStat();
 }
 
-// Filled by the units of the other pages.
-void winMain::fSettCreaGene() {}
-void winMain::fSettCreaSave() {}

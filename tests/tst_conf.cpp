@@ -207,10 +207,10 @@ private slots:
     void jumpStepThroughItsSpinBox()
     {
         auto w = zt::makeMain();
-        QCOMPARE(w->gJumpShow, 0.2);
+        QCOMPARE(w->spiJumpBase->value(), 0.2);
         readConf(w.get(), "JumpBase=0.05\n");
         QCOMPARE(w->gJumpBase, 0.1);
-        QCOMPARE(w->gJumpShow, 0.1);
+        QCOMPARE(w->spiJumpBase->value(), 0.1);
         // Outside the box's range the value is the box's, also when the box shows it already.
         readConf(w.get(), "JumpBase=0.05\n");
         QCOMPARE(w->gJumpBase, 0.1);
@@ -225,7 +225,7 @@ private slots:
         for (const auto& [text, want] : odd) {
             readConf(w.get(), "JumpBase=" + text + "\n");
             QCOMPARE(w->gJumpBase, want);
-            QCOMPARE(w->gJumpShow, want);
+            QCOMPARE(w->spiJumpBase->value(), want);
         }
     }
 

@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QRadioButton>
 
 #include "zelto_test.h"
 
@@ -153,7 +154,8 @@ private slots:
     {
         auto w = zt::makeMain();
         const QStringList before = w->gLangText;
-        w->gLang = 1;
+        // The language that the radio buttons show.
+        w->radLangOthe->setChecked(true);
         zt::ModalAnswerer answer(zt::ModalAnswerer::Kind::ClickText, "OK");
         w->fLAll();
         QVERIFY(answer.seen.seen);
@@ -171,8 +173,9 @@ private slots:
         auto w = zt::makeMain();
         writeLang("[Deutsch]\n" + entry("butExit", "Beenden [Strg+Q]") + entry("labClok", "Uhrzeit")
                   + entry("texPuls", "Tempo") + entry("butProjDown", "Weiter"));
-        w->gLang = 1;
+        w->radLangOthe->setChecked(true);
         w->fLAll();
+        QCOMPARE(w->gLang, 1);
         QCOMPARE(w->butExit->text(), QString("Beenden [Strg+Q]"));
         QCOMPARE(w->butProjDown->text(), QString("Weiter"));
         QCOMPARE(w->labClok->toolTip(), QString("Uhrzeit"));
@@ -181,8 +184,9 @@ private slots:
         QCOMPARE(w->butHelp->text(), QString("butHelp"));
         QCOMPARE(w->gLangName, QString("Deutsch"));
 
-        w->gLang = 0;
+        w->radLangEngl->setChecked(true);
         w->fLAll();
+        QCOMPARE(w->gLang, 0);
         QCOMPARE(w->butExit->text(), QString("Quit [Ctrl+Q]"));
         QCOMPARE(w->butHelp->text(), QString("Help [F1]"));
         QCOMPARE(w->labClok->toolTip(), QString("Current time"));

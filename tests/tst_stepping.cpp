@@ -156,8 +156,13 @@ private slots:
             open = box->button(QDialogButtonBox::Ok);
         QVERIFY(open);
         QTRY_VERIFY(open->isEnabled());
-        open->click();
-        QTRY_VERIFY(w->gGridShow);
+        {
+            // Then which settings to use: confirmed as it comes.
+            zt::ConfAnswerer conf(w.get());
+            open->click();
+            QTRY_VERIFY(w->gGridShow);
+            QCOMPARE(conf.count, 1);
+        }
         QVERIFY(!w->gFileDial);
         QCOMPARE(w->gFile, path);
         QVERIFY(w->diaGrid->isVisible());

@@ -552,6 +552,22 @@ class TestDesktop : public QObject {
         return fWait([&] { return fFocusIn(fFram().id); }, 5000);
     }
 
+    // The settings choice that opening a title file shows: in front with the keyboard; Confirm,
+    // clicked with the mouse, closes it.
+    bool fChoice(const QString& name)
+    {
+        const objWin d = fDialUp(name, [&] { return fDial(QSize(300, 170)); });
+        if (!d.id)
+            return false;
+        fShotStill(name);
+        fClick(d.geom.topLeft() + QPoint(300 / 2 - 35 + 35, 130 + 10));
+        if (!fGone(d.id)) {
+            qWarning("%s stayed open", qPrintable(name));
+            return false;
+        }
+        return true;
+    }
+
     // One of the grid's small dialogs (go to, find), opened with Ctrl+key: it comes up in front
     // with the keyboard, takes the text typed and Return, and the frame has the keyboard again.
     bool fSmall(KeySym key, QSize size, const QString& name, const QString& typed)
@@ -685,6 +701,7 @@ private slots:
         img = fShotStill("file-picker");
         fType("faulty.srt");
         fKey(XK_Return);
+        QVERIFY(fChoice("settings-choice"));
         objWin m = fDialUp("problem message", [&] { return fAnyDial(); });
         QVERIFY(m.id);
         img = fShotStill("problem-message");
@@ -703,6 +720,7 @@ private slots:
         QVERIFY2(fPickerUp("file-picker-2"), "no picker on screen");
         fType(tmp.filePath("work/films/show.txt"));
         fKey(XK_Return);
+        QVERIFY(fChoice("settings-choice-2"));
         QVERIFY2(fWait([&] { return fCount(fShot("grid-wait", false), 0x222222) > 20000; }, 20000, 250) || fNoGrid(),
                  "no grid after opening");
         img = fShotStill("grid");
@@ -899,6 +917,7 @@ private slots:
         QVERIFY2(fPickerUp("two-file-picker"), "no picker on screen");
         fType(tmp.filePath("work/show.txt"));
         fKey(XK_Return);
+        QVERIFY(fChoice("two-settings-choice"));
         QVERIFY2(fWait([&] { return fCount(fShot("grid-wait", false), 0x222222) > 20000; }, 20000, 250) || fNoGrid(),
                  "no grid after opening");
         fKey(XK_Down);

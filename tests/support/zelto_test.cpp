@@ -120,7 +120,26 @@ QString writeFile(const QString& name, const QByteArray& bytes)
     return path;
 }
 
-void load(winMain* w, const QString& path) { w->fFileDialRepo(path); }
+ConfAnswerer::ConfAnswerer(winMain* pW, std::function<void(winMain*)> pChoose) : w(pW), choose(std::move(pChoose))
+{
+    timer.setInterval(5);
+    QObject::connect(&timer, &QTimer::timeout, [this] {
+        QWidget* m = QApplication::activeModalWidget();
+        if (!m || !m->isVisible() || m != w->diaConf)
+            return;
+        if (choose)
+            choose(w);
+        ++count;
+        w->butConfOkok->click();
+    });
+    timer.start();
+}
+
+void load(winMain* w, const QString& path, const std::function<void(winMain*)>& choose)
+{
+    ConfAnswerer conf(w, choose);
+    w->fFileDialRepo(path);
+}
 
 QStringList rowTexts(winMain* w, int r)
 {
@@ -154,7 +173,7 @@ void ModalAnswerer::poll()
 {
     QWidget* m = QApplication::activeModalWidget();
     // A modal that was answered may take a moment to go; do not answer it twice.
-    if (!m || !m->isVisible() || m == last)
+    if (!m || !m->isVisible() || m == last || qobject_cast<diaConfSkin*>(m))
         return;
     last = m;
     ModalSeen now;

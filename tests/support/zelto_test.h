@@ -39,8 +39,23 @@ std::unique_ptr<winMain> makeMain(bool skipLogo = true);
 // Writes a file into the working folder and returns its full path.
 QString writeFile(const QString& name, const QByteArray& bytes);
 
-// Opens a title file the way the file picker hands it over.
-void load(winMain* w, const QString& path);
+// Confirms, while it lives, the settings choice that opening a title file shows: as preselected,
+// or after `choose` has looked at the dialog and perhaps checked another choice (w->radConfFile
+// ... w->radConfDefa). `count` says how many it confirmed.
+class ConfAnswerer {
+public:
+    explicit ConfAnswerer(winMain* w, std::function<void(winMain*)> choose = {});
+    int count = 0;
+
+private:
+    winMain* w;
+    std::function<void(winMain*)> choose;
+    QTimer timer;
+};
+
+// Opens a title file the way the file picker hands it over, and confirms the settings choice
+// that follows (see ConfAnswerer).
+void load(winMain* w, const QString& path, const std::function<void(winMain*)>& choose = {});
 
 // The texts of grid row r, columns 0 to 6.
 QStringList rowTexts(winMain* w, int r);
@@ -87,7 +102,8 @@ struct ModalSeen {
 
 // Answers every modal widget that appears while it lives: polls QApplication::activeModalWidget()
 // and, for each one, records what it shows and runs the answer. Give it before the call that opens
-// the modal. `seen` is the first modal answered, `all` every one in order.
+// the modal. `seen` is the first modal answered, `all` every one in order. The settings choice of
+// opening a title file is left to load(), which answers it.
 class ModalAnswerer {
 public:
     enum class Kind { ClickText, Escape, TypeReturn, Return, Call };
