@@ -800,6 +800,7 @@ private slots:
     {
         if (bTwo)
             QSKIP("the two-monitor desktop runs twoScreens only");
+        const Window dock = fDock(1920, 1080);
         QVERIFY(fStartZelto());
         fKey(XK_s, true);
         QRect sw;
@@ -862,6 +863,42 @@ private slots:
         fKey(XK_Return);
         QVERIFY2(fWait([&] { return fPanel(fShot("font-gone", false), 300).top() >= sw.top(); }, 5000, 250),
                  "the font picker stayed open");
+
+        // Room for the task bar (the General page's "yes"): the frame leaves the panel free, a
+        // plain window of what the desktop leaves; "no" covers the whole screen again. The
+        // window moves with the control bar, so it is looked for again each time.
+        const QPoint inWin = page - sw.topLeft();
+        fClick(sw.topLeft() + QPoint(195, 43));
+        fShotStill("settings-general");
+        fClick(page + QPoint(420, 41));
+        const QRect work = sWm == "none" ? QRect(0, 0, 1920, 1080) : QRect(0, 0, 1920, 1040);
+        QVERIFY2(fWait([&] { return fFram().geom == work; }, 8000, 250),
+                 qPrintable(QString("frame at %1,%2 %3x%4").arg(fFram().geom.x()).arg(fFram().geom.y())
+                                .arg(fFram().geom.width()).arg(fFram().geom.height())));
+        img = fShotStill("task-bar-shown");
+        // The panel shows where the window manager put it, outside the frame (openbox moves a
+        // panel of this test's making to the middle of the screen, behind the frame).
+        const QRect panel = fGeom(dock);
+        const QRect free = panel.intersected(QRect(0, work.bottom() + 1, 1920, 1080 - work.height()));
+        if (sWm == "xfwm4" || sWm == "mutter")
+            QVERIFY2(!free.isEmpty(), "the panel is not at the bottom edge");
+        // Red, or red under the shadow that a compositing manager casts from the frame.
+        int red = 0;
+        for (int y = free.top(); y <= free.bottom(); ++y)
+            for (int x = free.left(); x <= free.right(); ++x) {
+                const QRgb c = img.pixel(x, y);
+                red += qRed(c) > 100 && qGreen(c) < 40 && qBlue(c) < 40;
+            }
+        if (!free.isEmpty())
+            QVERIFY2(red > free.width() * free.height() * 3 / 4,
+                     qPrintable(QString("the panel is still covered: %1 red in %2x%3").arg(red).arg(free.width()).arg(free.height())));
+        sw = fPanel(img, 600);
+        QVERIFY2(work.contains(sw), "the settings window is off the desktop's free area");
+        fClick(sw.topLeft() + inWin + QPoint(420, 57));
+        QVERIFY2(fWait([&] { return fFram().geom == QRect(0, 0, 1920, 1080); }, 8000, 250), "not full screen again");
+        QVERIFY2(fOverDock(dock, fShotStill("task-bar-hidden")), "a panel shows over the frame");
+        sw = fPanel(img = fShotStill("settings-again"), 600);
+        QVERIFY(sw.height() == 310);
 
         // Quit, saving the general settings: the second choice of the quit dialog, then Confirm.
         fKey(XK_q, true);
