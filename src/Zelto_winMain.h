@@ -787,9 +787,22 @@ public:
     void fSettCreaGene();
     void fSettCreaSave();
     // Makes the small parts every page is built from; each is shown at once on its page.
-    QLabel* fSettLabe(QWidget* pPage, const QString& sText, int iX, int iY, int iMinW);
+    // Labels and buttons of the pages take their text from the language table by key (none for
+    // an empty key); the key stays on the widget, so that a language switch finds it again.
+    QLabel* fSettLabe(QWidget* pPage, const QString& sKey, int iX, int iY, int iMinW);
     QLabel* fSettLine(QWidget* pPage, int iX, int iY, int iW, int iH);
-    QPushButton* fSettButt(QWidget* pPare, const char* sIcon, const QString& sText, int iX, int iY);
+    QPushButton* fSettButt(QWidget* pPare, const char* sIcon, const QString& sKey, int iX, int iY);
+    template <class W>
+    W* fSettMark(W* w, const QString& sKey)
+    {
+        fSettMarkWidg(w, sKey);
+        return w;
+    }
+    void fSettMarkWidg(QWidget* w, const QString& sKey);
+    // Sets a marked widget's text from its key and sizes it for that text.
+    void fSettText(QWidget* w);
+    // Every text of the settings window again from the language table in force.
+    void fSettLang();
     butToolX* fSettTool(QWidget* pPare, const char* sIcon, const char* sKey, int iX, int iY);
 
     // ---- Save / Load page and settings sets
@@ -814,7 +827,6 @@ public:
     // One load button: asks, resets, reads set iConf and the title file again.
     void fSettLoad(const QString& sMess, int iConf);
     // The General and Save / Load pages in the language now read.
-    void fSettLangSets();
 
 public slots:
     void fConfDialRepo();

@@ -81,7 +81,7 @@ void winMain::fLAll()
         labClok->setToolTip(fL("labClok"));
     if (labTime)
         labTime->setToolTip(fL("labTime"));
-    fSettLangSets();
+    fSettLang();
     fRowsInit();
 }
 

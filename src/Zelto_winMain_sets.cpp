@@ -52,25 +52,25 @@ bool fSettHave(const QString& sPath)
 void winMain::fSettCreaGene()
 {
     QWidget* p = tabGene;
-    labGridFont = fSettLabe(p, fL("labGridFont"), 10, 10, 70);
-    labGridColo = fSettLabe(p, fL("labGridColo"), 110, 10, 70);
-    labWorkLang = fSettLabe(p, fL("labWorkLang"), 310, 10, 70);
-    labTaskShow = fSettLabe(p, fL("labTaskShow"), 410, 10, 80);
+    labGridFont = fSettLabe(p, "labGridFont", 10, 10, 70);
+    labGridColo = fSettLabe(p, "labGridColo", 110, 10, 70);
+    labWorkLang = fSettLabe(p, "labWorkLang", 310, 10, 70);
+    labTaskShow = fSettLabe(p, "labTaskShow", 410, 10, 80);
 
     auto* gFont = new grpSkin(p, 75, 40, 10, 30);
-    butGridFont = fSettButt(gFont, ":/Imag/Zelto_font.png", fL("butFont"), 3, 3);
+    butGridFont = fSettButt(gFont, ":/Imag/Zelto_font.png", "butFont", 3, 3);
     connect(butGridFont, &QPushButton::clicked, this, &winMain::fGridFontDial);
 
     auto* gColo = new grpSkin(p, 75, 40, 110, 30);
-    radGridDark = fSettRadi(gColo, fL("radGridDark"), 3);
-    radGridWhit = fSettRadi(gColo, fL("radGridWhit"), 19);
+    radGridDark = fSettMark(fSettRadi(gColo, QString(), 3), "radGridDark");
+    radGridWhit = fSettMark(fSettRadi(gColo, QString(), 19), "radGridWhit");
     (gGridColoDark ? radGridDark : radGridWhit)->setChecked(true);
     connect(radGridDark, &QRadioButton::clicked, this, &winMain::fGridColoTogg);
     connect(radGridWhit, &QRadioButton::clicked, this, &winMain::fGridColoTogg);
 
     auto* gIntf = new grpSkin(p, 75, 40, 310, 30);
     radLangEngl = fSettRadi(gIntf, QStringLiteral("English"), 3);
-    radLangOthe = fSettRadi(gIntf, fL("radLangOthe"), 19);
+    radLangOthe = fSettMark(fSettRadi(gIntf, QString(), 19), "radLangOthe");
     // The other language can be chosen only when its file is there now.
     oLang.setFileName(QStringLiteral("./Zelto_Lang.txt"));
     if (!oLang.exists()) {
@@ -82,22 +82,22 @@ void winMain::fSettCreaGene()
     connect(radLangOthe, &QRadioButton::clicked, this, &winMain::fLAll);
 
     auto* gTask = new grpSkin(p, 75, 40, 410, 30);
-    radTaskShow = fSettRadi(gTask, fL("radTaskShow"), 3);
-    radTaskHide = fSettRadi(gTask, fL("radTaskHide"), 19);
+    radTaskShow = fSettMark(fSettRadi(gTask, QString(), 3), "radTaskShow");
+    radTaskHide = fSettMark(fSettRadi(gTask, QString(), 19), "radTaskHide");
     radTaskHide->setChecked(true);
     connect(radTaskShow, &QRadioButton::clicked, this, &winMain::fWindTask);
     connect(radTaskHide, &QRadioButton::clicked, this, &winMain::fWindTask);
 
     labSettLin2 = fSettLine(p, 10, 110, 665, 1);
 
-    chkSecoText = fSettChck(p, fL("chkSecoText"), 120);
-    chkSecoItal = fSettChck(p, fL("chkSecoItal"), 140);
+    chkSecoText = fSettMark(fSettChck(p, QString(), 120), "chkSecoText");
+    chkSecoItal = fSettMark(fSettChck(p, QString(), 140), "chkSecoItal");
     chkSecoText->setChecked(gSecoText);
     chkSecoItal->setChecked(gSecoItal);
     connect(chkSecoText, &QCheckBox::stateChanged, this, &winMain::fRowsSeco);
     connect(chkSecoItal, &QCheckBox::stateChanged, this, &winMain::fRowsItal);
 
-    labJumpBase = fSettLabe(p, fL("labJumpBase"), 60, 167, 140);
+    labJumpBase = fSettLabe(p, "labJumpBase", 60, 167, 140);
     spiJumpBase = new butDspi(p, 10, 165, 0.1, 1.0, 0.1, gJumpBase, 1);
     spiJumpBase->parWin = winWind;
     spiJumpBase->setSuffix(QStringLiteral("s"));
@@ -116,7 +116,7 @@ void winMain::fSettCreaSave()
 
     auto button = [this](QWidget* pGrou, const char* sIcon, const char* sKey, int iY, bool bEnab,
                          void (winMain::*slot)()) {
-        QPushButton* b = fSettButt(pGrou, sIcon, fL(sKey), 3, iY);
+        QPushButton* b = fSettButt(pGrou, sIcon, sKey, 3, iY);
         b->setMinimumWidth(280);
         b->setEnabled(bEnab);
         b->setStyleSheet(bEnab ? "color:#ffffff;border:none;" : "color:#555555;border:none;");
@@ -158,30 +158,6 @@ void winMain::fSettAdapt()
         labJumpBase->setVisible(gSrtx);
     if (spiJumpBase)
         spiJumpBase->setVisible(gSrtx);
-}
-
-void winMain::fSettLangSets()
-{
-    const auto text = [this](QWidget* w, const char* sKey, bool bBlan) {
-        if (auto* b = qobject_cast<QAbstractButton*>(w))
-            b->setText(bBlan ? " " + fL(sKey) : fL(sKey));
-        else if (auto* l = qobject_cast<QLabel*>(w))
-            l->setText(fL(sKey));
-        w->adjustSize();
-    };
-    for (auto [w, key] : std::initializer_list<std::pair<QWidget*, const char*>>{
-             {labGridFont, "labGridFont"}, {labGridColo, "labGridColo"}, {labWorkLang, "labWorkLang"},
-             {labTaskShow, "labTaskShow"}, {labJumpBase, "labJumpBase"}, {radGridDark, "radGridDark"},
-             {radGridWhit, "radGridWhit"}, {radTaskShow, "radTaskShow"}, {radTaskHide, "radTaskHide"},
-             {chkSecoText, "chkSecoText"}, {chkSecoItal, "chkSecoItal"}})
-        if (w)
-            text(w, key, false);
-    // Buttons with an icon keep one blank before their text.
-    for (auto [w, key] : std::initializer_list<std::pair<QWidget*, const char*>>{
-             {butGridFont, "butFont"}, {butSettSavG, "butSettSavG"}, {butSettSavF, "butSettSavF"},
-             {butSettLoaG, "butSettLoaG"}, {butSettLoaF, "butSettLoaF"}, {butSettLoaB, "butSettLoaB"}})
-        if (w)
-            text(w, key, true);
 }
 
 // ---------------------------------------------------------------- choosing a set for a title file

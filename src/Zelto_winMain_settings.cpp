@@ -12,13 +12,16 @@
 
 // ---------------------------------------------------------------- parts of every page
 
-QLabel* winMain::fSettLabe(QWidget* pPage, const QString& sText, int iX, int iY, int iMinW)
+QLabel* winMain::fSettLabe(QWidget* pPage, const QString& sKey, int iX, int iY, int iMinW)
 {
-    auto* l = new QLabel(sText, pPage);
+    auto* l = new QLabel(pPage);
     if (iMinW > 0)
         l->setMinimumWidth(iMinW);
     l->move(iX, iY);
-    l->adjustSize();
+    if (sKey.isEmpty())
+        l->adjustSize();
+    else
+        fSettMarkWidg(l, sKey);
     l->show();
     return l;
 }
@@ -32,29 +35,77 @@ QLabel* winMain::fSettLine(QWidget* pPage, int iX, int iY, int iW, int iH)
     return l;
 }
 
-QPushButton* winMain::fSettButt(QWidget* pPare, const char* sIcon, const QString& sText, int iX, int iY)
+QPushButton* winMain::fSettButt(QWidget* pPare, const char* sIcon, const QString& sKey, int iX, int iY)
 {
-    // A blank keeps the text off the icon.
-    auto* b = new QPushButton(QIcon(sIcon), sText.isEmpty() ? QString() : " " + sText, pPare);
+    auto* b = new QPushButton(QIcon(sIcon), QString(), pPare);
     b->setCursor(Qt::PointingHandCursor);
     b->setIconSize(QSize(16, 16));
     // Flat and tight, so that icon and text fit the small groups of the pages.
     b->setStyleSheet("QPushButton {text-align:left;padding:1px 2px;border:none;}"
                      "QPushButton:hover {color:#33ff33;}");
-    // The style's size hint keeps a minimum width meant for dialog buttons; these take their
-    // content's width.
-    b->ensurePolished();
-    const int wide = b->fontMetrics().horizontalAdvance(b->text()) + (b->icon().isNull() ? 0 : 16) + 8;
-    b->setGeometry(iX, iY, wide, b->sizeHint().height());
+    b->move(iX, iY);
+    if (!sKey.isEmpty())
+        fSettMarkWidg(b, sKey);
     b->show();
     return b;
+}
+
+namespace {
+const char* const kSettKey = "zeltoKey";
+}
+
+void winMain::fSettMarkWidg(QWidget* w, const QString& sKey)
+{
+    w->setProperty(kSettKey, sKey);
+    fSettText(w);
+}
+
+void winMain::fSettText(QWidget* w)
+{
+    const QString text = fL(w->property(kSettKey).toString());
+    if (auto* t = qobject_cast<QToolButton*>(w)) {
+        // The small icon buttons show their text as their tooltip only.
+        t->setText(text);
+    } else if (auto* b = qobject_cast<QPushButton*>(w)) {
+        // A blank keeps the text off the icon. The theme's button width is meant for dialog
+        // buttons; these take their content's width.
+        b->setText(" " + text);
+        b->ensurePolished();
+        const int wide = b->fontMetrics().horizontalAdvance(b->text()) + (b->icon().isNull() ? 0 : 16) + 8;
+        b->resize(qMax(wide, b->minimumWidth()), b->sizeHint().height());
+    } else if (auto* a = qobject_cast<QAbstractButton*>(w)) {
+        a->setText(text);
+        a->adjustSize();
+    } else if (auto* l = qobject_cast<QLabel*>(w)) {
+        l->setText(text);
+        // Headings of a fixed size (the Advanced page's row names) keep it.
+        if (l->minimumSize() != l->maximumSize())
+            l->adjustSize();
+    }
+}
+
+void winMain::fSettLang()
+{
+    if (!diaSett)
+        return;
+    diaSett->labTitl->setText(fL("diaSett"));
+    for (int i = 0; i < tabSett->count(); ++i)
+        tabSett->setTabText(i, fL("tabSett" + QString::number(i)));
+    for (QWidget* w : diaSett->findChildren<QWidget*>())
+        if (w->property(kSettKey).isValid())
+            fSettText(w);
+    // The other language goes by its own name once its file has been read.
+    if (radLangOthe && !gLangName.isEmpty()) {
+        radLangOthe->setText(gLangName);
+        radLangOthe->adjustSize();
+    }
 }
 
 butToolX* winMain::fSettTool(QWidget* pPare, const char* sIcon, const char* sKey, int iX, int iY)
 {
     auto* b = new butToolX(pPare);
     b->setIcon(QIcon(sIcon));
-    b->setText(fL(sKey));
+    fSettMarkWidg(b, sKey);
     b->move(iX, iY);
     b->show();
     return b;
@@ -101,12 +152,12 @@ void winMain::fSettCreaRows()
 {
     QWidget* p = tabRows;
     // Upper row: the display frame.
-    texRowsFram = fSettLabe(p, fL("texRowsFram"), 10, 10, 70);
-    texRowsLoca = fSettLabe(p, fL("texRowsLoca"), 105, 10, 70);
-    texRowsDime = fSettLabe(p, fL("texRowsDime"), 205, 10, 70);
-    texRowsSpac = fSettLabe(p, fL("texRowsSpac"), 305, 10, 70);
-    texRowsBack = fSettLabe(p, fL("texRowsBack"), 405, 10, 70);
-    labWindBack = fSettLabe(p, fL("labWindBack"), 595, 10, 70);
+    texRowsFram = fSettLabe(p, "texRowsFram", 10, 10, 70);
+    texRowsLoca = fSettLabe(p, "texRowsLoca", 105, 10, 70);
+    texRowsDime = fSettLabe(p, "texRowsDime", 205, 10, 70);
+    texRowsSpac = fSettLabe(p, "texRowsSpac", 305, 10, 70);
+    texRowsBack = fSettLabe(p, "texRowsBack", 405, 10, 70);
+    labWindBack = fSettLabe(p, "labWindBack", 595, 10, 70);
 
     auto* gLoca = new grpSkin(p, 75, 70, 105, 30);
     butLocaUpup = fSettTool(gLoca, ":/Imag/Zelto_xupx.png", "butLocaUpup", 29, 7);
@@ -123,11 +174,15 @@ void winMain::fSettCreaRows()
     auto* gDime = new grpSkin(p, 75, 70, 205, 30);
     spiRowsDimH = new butSpin(gDime, 6, 7, objRowsWidt.mini, objRowsWidt.maxi, 2, objRowsWidt.valu);
     spiRowsDimH->parWin = winWind;
-    labRowsDimH = fSettLabe(gDime, "H.", 54, 7, 0);
+    labRowsDimH = fSettLabe(gDime, QString(), 54, 7, 0);
+    labRowsDimH->setText("H.");
+    labRowsDimH->adjustSize();
     labRowsDimH->setMaximumWidth(20);
     spiRowsDimV = new butSpin(gDime, 6, 32, objRowsHeig.mini, objRowsHeig.maxi, 1, objRowsHeig.valu);
     spiRowsDimV->parWin = winWind;
-    labRowsDimV = fSettLabe(gDime, "V.", 54, 32, 0);
+    labRowsDimV = fSettLabe(gDime, QString(), 54, 32, 0);
+    labRowsDimV->setText("V.");
+    labRowsDimV->adjustSize();
     labRowsDimV->setMaximumWidth(20);
     connect(spiRowsDimH, &QSpinBox::valueChanged, this, &winMain::fRowsDimH);
     connect(spiRowsDimV, &QSpinBox::valueChanged, this, &winMain::fRowsDimV);
@@ -138,36 +193,36 @@ void winMain::fSettCreaRows()
     connect(spiRowsSpac, &QSpinBox::valueChanged, this, &winMain::fRowsSpac);
 
     auto* gBack = new grpSkin(p, 75, 40, 405, 30);
-    butTextBack = fSettButt(gBack, ":/Imag/Zelto_colo.png", fL("butTextBack"), 3, 3);
+    butTextBack = fSettButt(gBack, ":/Imag/Zelto_colo.png", "butTextBack", 3, 3);
     connect(butTextBack, &QPushButton::clicked, this, &winMain::fRowsBack);
 
     // 85 wide rather than 80: "Test card" with its icon needs it in this font.
     auto* gScre = new grpSkin(p, 85, 70, 595, 30);
-    butWindBack = fSettButt(gScre, ":/Imag/Zelto_colo.png", fL("butWindBack"), 3, 3);
-    butTestCard = fSettButt(gScre, ":/Imag/Zelto_test.png", fL("butTestCard"), 3, 28);
+    butWindBack = fSettButt(gScre, ":/Imag/Zelto_colo.png", "butWindBack", 3, 3);
+    butTestCard = fSettButt(gScre, ":/Imag/Zelto_test.png", "butTestCard", 3, 28);
     connect(butWindBack, &QPushButton::clicked, this, &winMain::fWindBackDial);
     connect(butTestCard, &QPushButton::clicked, this, &winMain::fTestTogg);
 
     labSettLin1 = fSettLine(p, 10, 110, 665, 1);
 
     // Lower row: the text of all lines.
-    texRowsText = fSettLabe(p, fL("texRowsText"), 10, 120, 70);
-    labTextFont = fSettLabe(p, fL("labTextFont"), 105, 120, 70);
-    labRowsOutl = fSettLabe(p, fL("labRowsOutl"), 205, 120, 70);
-    texRowsRota = fSettLabe(p, fL("texRowsRota"), 305, 120, 70);
-    labTextAliH = fSettLabe(p, fL("labTextAliH"), 405, 120, 80);
-    labTextAliV = fSettLabe(p, fL("labTextAliV"), 505, 120, 80);
+    texRowsText = fSettLabe(p, "texRowsText", 10, 120, 70);
+    labTextFont = fSettLabe(p, "labTextFont", 105, 120, 70);
+    labRowsOutl = fSettLabe(p, "labRowsOutl", 205, 120, 70);
+    texRowsRota = fSettLabe(p, "texRowsRota", 305, 120, 70);
+    labTextAliH = fSettLabe(p, "labTextAliH", 405, 120, 80);
+    labTextAliV = fSettLabe(p, "labTextAliV", 505, 120, 80);
 
     auto* gFont = new grpSkin(p, 75, 70, 105, 140);
-    butFont = fSettButt(gFont, ":/Imag/Zelto_font.png", fL("butFont"), 3, 4);
-    butTextColo = fSettButt(gFont, ":/Imag/Zelto_colo.png", fL("butTextColo"), 3, 28);
+    butFont = fSettButt(gFont, ":/Imag/Zelto_font.png", "butFont", 3, 4);
+    butTextColo = fSettButt(gFont, ":/Imag/Zelto_colo.png", "butTextColo", 3, 28);
     connect(butFont, &QPushButton::clicked, this, &winMain::fRowsFont);
     connect(butTextColo, &QPushButton::clicked, this, &winMain::fRowsColo);
 
     auto* gOutl = new grpSkin(p, 75, 70, 205, 140);
     spiRowsOutl = new butSpin(gOutl, 6, 7, objRowsOutl.mini, objRowsOutl.maxi, 1, objRowsOutl.valu);
     spiRowsOutl->parWin = winWind;
-    butRowsOutl = fSettButt(gOutl, ":/Imag/Zelto_colo.png", fL("butRowsOutl"), 3, 28);
+    butRowsOutl = fSettButt(gOutl, ":/Imag/Zelto_colo.png", "butRowsOutl", 3, 28);
     connect(spiRowsOutl, &QSpinBox::valueChanged, this, &winMain::fRowsOutlThik);
     connect(butRowsOutl, &QPushButton::clicked, this, &winMain::fRowsOutl);
 

@@ -106,7 +106,7 @@ void winMain::fSettCreaShed()
         *stat[k] = fSettLabe(p, QString(), 10, kShedStat[k], 120);
         (*stat[k])->setStyleSheet(gExplStyl);
     }
-    radShedStat = new QRadioButton(fL("radShedStat"), p);
+    radShedStat = fSettMark(new QRadioButton(p), "radShedStat");
     // A click turns it on and the next one off.
     radShedStat->setAutoExclusive(false);
     radShedStat->setChecked(gShedStat);
@@ -125,9 +125,11 @@ void winMain::fSettCreaShed()
                  {&labShedHori, "labTextAliH", 169}, {&labShedVert, "labTextAliV", 191},
                  {&labShedOutl, "labRowsOutl", 214}};
     for (const auto& h : head) {
-        auto* l = new QLabel(fL(h.key), p);
+        auto* l = new QLabel(p);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        l->setGeometry(140, h.y, 92, 20);
+        l->setFixedSize(92, 20);
+        l->move(140, h.y);
+        fSettMark(l, h.key);
         l->show();
         *h.lab = l;
     }
@@ -144,7 +146,7 @@ void winMain::fSettCreaShedColu(int iR)
     const objRows& r = *fRowsRec(iR);
 
     this->*kLin[iR] = fSettLine(p, kShedSepa[iR], 10, 1, 230);
-    this->*kTit[iR] = fSettLabe(p, fL("labShedTit" + QString::number(iR)), x, 10, 80);
+    this->*kTit[iR] = fSettLabe(p, "labShedTit" + QString::number(iR), x, 10, 80);
 
     if (iR > 0) {
         auto* sho = new QRadioButton(p);

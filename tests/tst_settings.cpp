@@ -1,8 +1,11 @@
 // The settings window: opening and closing it, and the Display page's controls acting on the
 // display and following it.
 
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QCheckBox>
 #include <QSignalSpy>
 #include <QTabWidget>
 
@@ -164,6 +167,44 @@ private slots:
             w->butVertTopy->click();
             QVERIFY(w->objRow1.vert != before.vert);
         }
+    }
+
+    // Switching the language re-labels every page of the window, its tabs and its title; the
+    // small icon buttons take the new text as their tooltip, the buttons grow with their text.
+    void languageSwitchRelabels()
+    {
+        const auto entry = [](const char* key, const char* text) {
+            return QByteArray(key).leftJustified(20, ' ') + text + "\n";
+        };
+        zt::writeFile("Zelto_Lang.txt", "[Deutsch]\n" + entry("diaSett", "Einstellungen") + entry("tabSett0", "Anzeige")
+                                            + entry("texRowsLoca", "Lage") + entry("butFont", "Schriftart und Stil")
+                                            + entry("butLocaUpup", "Hoch") + entry("labShedHeig", "H\xc3\xb6he")
+                                            + entry("labShedTit1", "Zeile 1") + entry("chkSecoItal", "Kursiv")
+                                            + entry("butSettLoaB", "Grundeinstellungen laden"));
+        auto w = zt::makeMain();
+        QVERIFY(w->radLangOthe->isEnabled());
+        w->radLangOthe->click();
+        QCOMPARE(w->gLang, 1);
+        QCOMPARE(w->diaSett->labTitl->text(), QString("Einstellungen"));
+        QCOMPARE(w->tabSett->tabText(0), QString("Anzeige"));
+        QCOMPARE(w->texRowsLoca->text(), QString("Lage"));
+        QCOMPARE(w->butFont->text(), QString(" Schriftart und Stil"));
+        QVERIFY(w->butFont->width() >= w->butFont->fontMetrics().horizontalAdvance(w->butFont->text()) + 16);
+        QCOMPARE(w->butLocaUpup->text(), QString("Hoch"));
+        QCOMPARE(w->labShedHeig->text(), QString::fromUtf8("H\xc3\xb6he"));
+        QCOMPARE(w->labShedHeig->size(), QSize(92, 20));
+        QCOMPARE(w->labShedTit1->text(), QString("Zeile 1"));
+        QCOMPARE(w->chkSecoItal->text(), QString("Kursiv"));
+        QCOMPARE(w->butSettLoaB->text(), QString(" Grundeinstellungen laden"));
+        QCOMPARE(w->radLangOthe->text(), QString("Deutsch"));
+        // And back: English throughout.
+        w->radLangEngl->click();
+        QCOMPARE(w->gLang, 0);
+        QCOMPARE(w->tabSett->tabText(0), QString("Display"));
+        QCOMPARE(w->butFont->text(), QString(" Font"));
+        QCOMPARE(w->labShedHeig->text(), QString("Height"));
+        QCOMPARE(w->labRowsDimH->text(), QString("H."));
+        QFile::remove(zt::workDir() + "/Zelto_Lang.txt");
     }
 
     // A new title font before any file: the frame keeps its width (there are no widest lines to
