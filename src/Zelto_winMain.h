@@ -142,6 +142,7 @@ public:
     bool gGridSave = false;
     bool gGridColoDark = true;
     bool gFileEnco = true;
+    QString gFileCode = "windows-1252"; // the code page of a file that is not Unicode (gFileEnco), as Qt names it
 
     // dialog-open flags
     bool gWindDial = false;
@@ -399,7 +400,7 @@ public:
     void fFileConf();
     void fFileRead();
     int fFileSize(QString sFile);
-    void fFileEncoding(QString sFile);
+    void fFileEncoding(const QByteArray& bytes);
     QString fFileLineForm(QString sLine);
     // bProb: a line too wide for the screen is a problem of the file being read; measuring the
     // grid again (a new grid font) finds nothing new about the file and passes false.

@@ -9,6 +9,7 @@
 #include <QSignalBlocker>
 #include <QStringDecoder>
 #include <optional>
+#include <uchardet.h>
 
 #include <limits>
 
@@ -89,11 +90,50 @@ std::optional<QStringConverter::Encoding> fFileWide(const QByteArray& bytes)
     return std::nullopt;
 }
 
-// The file's text in its detected encoding, without a byte-order mark.
-QString fFileDecode(const QByteArray& bytes, bool latin1)
+// The code page of a file that is not Unicode, as the name of a converter that Qt has. Files in a
+// Western code page, and files the detector cannot place, are Windows-1252: its 0x80..0x9F are the
+// quotes, dashes and the euro sign that such files mean, where ISO-8859-1 has control characters.
+QString fFileCodePage(const QByteArray& bytes)
 {
-    if (latin1)
-        return QString::fromLatin1(bytes);
+    const QString west = QStringLiteral("windows-1252");
+    QByteArray name;
+    if (uchardet_t det = uchardet_new()) {
+        if (uchardet_handle_data(det, bytes.constData(), size_t(bytes.size())) == 0) {
+            uchardet_data_end(det);
+            name = QByteArray(uchardet_get_charset(det)).toUpper();
+        }
+        uchardet_delete(det);
+    }
+    static const char* const western[] = {"",           "ASCII",       "UTF-8",       "ISO-8859-1",
+                                          "ISO-8859-15", "WINDOWS-1252", "IBM850",     "IBM437",
+                                          "MAC-ROMAN",  "MACINTOSH"};
+    for (const char* w : western)
+        if (name == w)
+            return west;
+    // Unicode without a byte-order mark cannot be told from bytes alone here: no code page.
+    if (name.startsWith("UTF-") || name.startsWith("UCS-"))
+        return west;
+    QStringDecoder dec(name.constData());
+    if (!dec.isValid() || !dec.name())
+        return west;
+    // On a few short lines the detector may name a cousin (Windows-1258 for French punctuation):
+    // where the bytes read the same in Windows-1252, they are Windows-1252.
+    const QString code = QString::fromLatin1(dec.name());
+    QStringDecoder same(west.toLatin1().constData());
+    if (dec.decode(bytes) == QString(same.decode(bytes)))
+        return west;
+    return code;
+}
+
+// The file's text: in the code page named, or in Unicode (by its byte-order mark, else UTF-8) when
+// no code page is named; without a byte-order mark.
+QString fFileDecode(const QByteArray& bytes, const QString& code)
+{
+    if (!code.isEmpty()) {
+        QStringDecoder dec(code.toLatin1().constData());
+        if (dec.isValid())
+            return dec.decode(bytes);
+    }
     QStringDecoder dec(fFileWide(bytes).value_or(QStringConverter::Utf8));
     return dec.decode(bytes);
 }
@@ -184,18 +224,12 @@ void winMain::fFileFail(const QFile& file)
 
 // ---------------------------------------------------------------- shared reading steps
 
-void winMain::fFileEncoding(QString sFile)
+void winMain::fFileEncoding(const QByteArray& bytes)
 {
-    gFileEnco = true;
-    QFile f(sFile);
-    if (!f.open(QIODevice::ReadOnly))
-        return;
-    const QByteArray b = f.readAll();
-    f.close();
-    // UTF-8 with a byte-order mark, or valid UTF-8 that needs more than ASCII; anything else is
-    // read as ISO-8859-1 (a Latin-1 file that happens to hold 0xC3 stays Latin-1).
-    if (b.startsWith("\xEF\xBB\xBF") || fUtf8Multi(b) || fFileWide(b))
-        gFileEnco = false;
+    // A byte-order mark decides, then valid UTF-8 that needs more than ASCII; anything else is in a
+    // legacy code page (a Windows-1252 file that happens to hold 0xC3 0xA9 pairs is rare enough).
+    gFileEnco = !(bytes.startsWith("\xEF\xBB\xBF") || fFileWide(bytes) || fUtf8Multi(bytes));
+    gFileCode = gFileEnco ? fFileCodePage(bytes) : QString();
 }
 
 int winMain::fFileSize(QString sFile)
@@ -203,7 +237,7 @@ int winMain::fFileSize(QString sFile)
     QFile f(sFile);
     if (!f.open(QIODevice::ReadOnly))
         return 0;
-    return int(fFileSplit(fFileDecode(f.readAll(), gFileEnco)).size());
+    return int(fFileSplit(fFileDecode(f.readAll(), gFileCode)).size());
 }
 
 QString winMain::fFileLineForm(QString sLine)
@@ -294,8 +328,8 @@ bool winMain::fFileOpen(QStringList& lLines)
     }
     const QByteArray bytes = oFile.readAll();
     oFile.close();
-    fFileEncoding(gFile);
-    lLines = fFileSplit(fFileDecode(bytes, gFileEnco));
+    fFileEncoding(bytes);
+    lLines = fFileSplit(fFileDecode(bytes, gFileCode));
 
     barFile = new QProgressBar(winWind);
     barFile->setGeometry(fraMenu->x(), fCalcPosY(21, fraMenu), fraMenu->width(), 20);

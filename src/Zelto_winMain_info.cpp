@@ -139,7 +139,7 @@ void winMain::fFileInfoDial()
     info(0, "widInfoName", fi.fileName());
     info(1, "widInfoPath", fi.absolutePath());
     info(2, "widInfoModi", fi.lastModified().toString("yyyy-MM-dd, hh:mm"));
-    info(3, "widInfoEnco", gFileEnco ? "ANSI" : "UTF8");
+    info(3, "widInfoEnco", gFileEnco ? "ANSI (" + gFileCode + ")" : QString("UTF8"));
     info(4, "widInfoCols", QString::number(gGridCols));
     info(5, "widInfoRows", QString::number(gRowsMaxi - 1));
     int r = 6;

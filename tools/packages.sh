@@ -21,6 +21,6 @@ zelto_packages() {
 }
 
 zelto_base_packages=(build-essential cmake pkg-config qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core
-                     libxcb1-dev libxcb-xinerama0-dev)
+                     libxcb1-dev libxcb-xinerama0-dev libuchardet-dev)
 # What the tests on a real X server drive: the server, three window managers, XTest input.
 zelto_desktop_packages=(xvfb xserver-xephyr xauth openbox xfwm4 mutter dbus dbus-x11 libx11-dev libxtst-dev x11-xserver-utils)
