@@ -54,12 +54,7 @@ winMain::winMain()
 void winMain::fApplInit()
 {
     const QRect desk = QGuiApplication::primaryScreen()->virtualGeometry();
-    objWind.widt = desk.width();
-    objWind.heig = desk.height();
-    objWind.midW = objWind.widt / 2;
-    objWind.midH = objWind.heig / 2;
-    objWind.basW = objWind.widt - 2;
-    objWind.basH = objWind.heig - 2;
+    objWind.fSize(desk.width(), desk.height());
 
     objRowsNumb = objMinMax{1, 4, 4, 4, 0, 0, 0, 0, 0};
     objRowsWidt = objMinMax{100, objWind.basW, objWind.basW, objWind.basW, 0, 0, 0, 0, 0};
@@ -245,12 +240,7 @@ void winMain::fWindTask()
 
 void winMain::fWindArea(const QRect& pArea, bool bTask)
 {
-    objWind.widt = pArea.width();
-    objWind.heig = pArea.height();
-    objWind.midW = objWind.widt / 2;
-    objWind.midH = objWind.heig / 2;
-    objWind.basW = objWind.widt - 2;
-    objWind.basH = objWind.heig - 2;
+    objWind.fSize(pArea.width(), pArea.height());
     resize(objWind.widt, objWind.heig);
 
     if (bTask) {

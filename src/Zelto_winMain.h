@@ -47,6 +47,17 @@ struct objScreens {
     int midH = 0;
     int basW = 0;
     int basH = 0;
+
+    // The screen's size and the middles and usable sizes that follow from it.
+    void fSize(int pW, int pH)
+    {
+        widt = pW;
+        heig = pH;
+        midW = pW / 2;
+        midH = pH / 2;
+        basW = pW - 2;
+        basH = pH - 2;
+    }
 };
 
 // A bounded setting: integer settings use the int fields, real settings the double fields.

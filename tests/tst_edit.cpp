@@ -399,14 +399,9 @@ private slots:
         QCOMPARE(readAll(src), kPlain);
 
         // The log written at quit.
-        zt::ModalAnswerer confirm(zt::ModalAnswerer::Kind::ClickText, "Confirm");
-        QTimer::singleShot(0, w.get(), [&] { w->fWindExitDial(); });
-        QTimer guard;
-        guard.setSingleShot(true);
-        connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-        guard.start(5000);
-        QCOMPARE(QApplication::exec(), 0);
-        QCOMPARE(confirm.all.size(), 1);
+        int answered = 0;
+        QCOMPARE(zt::quitByConfirm(w.get(), &answered), 0);
+        QCOMPARE(answered, 1);
         if (log.isEmpty())
             QVERIFY(!QFile::exists(logPath));
         else

@@ -136,13 +136,7 @@ private slots:
         zt::load(w.get(), zt::writeFile("quit.txt", "one\ntwo\n"));
         w->fGridMarkRows(2);
         // Quitting ends the program's main loop, which runs here as it does in the program.
-        zt::ModalAnswerer confirm(zt::ModalAnswerer::Kind::ClickText, "Confirm");
-        QTimer::singleShot(0, w.get(), [&] { w->fWindExitDial(); });
-        QTimer guard;
-        guard.setSingleShot(true);
-        connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-        guard.start(5000);
-        QCOMPARE(QApplication::exec(), 0);
+        QCOMPARE(zt::quitByConfirm(w.get()), 0);
         QCOMPARE(readAll(zt::workDir() + "/quit.log"), QByteArray("[Flag] Row 2 Col 1 : Text [two...]\n"));
     }
 

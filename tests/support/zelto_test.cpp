@@ -76,6 +76,20 @@ void prepareApp()
     QApplication::setStyle(QStyleFactory::create("Fusion"));
 }
 
+int quitByConfirm(winMain* w, int* answered)
+{
+    ModalAnswerer confirm(ModalAnswerer::Kind::ClickText, "Confirm");
+    QTimer::singleShot(0, w, [w] { w->fWindExitDial(); });
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    guard.start(5000);
+    const int rc = QApplication::exec();
+    if (answered)
+        *answered = int(confirm.all.size());
+    return rc;
+}
+
 QString homeDir() { return runDir->path() + "/home"; }
 QString workDir() { return runDir->path() + "/work"; }
 

@@ -36,6 +36,11 @@ QStringList takeWarningsButSizeHints();
 // their steps, so the window is in the state it has after the third clock tick.
 std::unique_ptr<winMain> makeMain(bool skipLogo = true);
 
+// Quits as the operator does: the quit dialog answered with "Confirm" while the program's main
+// loop runs. Returns the loop's exit code (1 when nothing ended it within five seconds) and the
+// number of modal widgets answered.
+int quitByConfirm(winMain* w, int* answered = nullptr);
+
 // Writes a file into the working folder and returns its full path.
 QString writeFile(const QString& name, const QByteArray& bytes);
 
