@@ -2,8 +2,9 @@
 #define ZELTO_WINMAIN_H
 
 // The one main window of Zelto. It owns every piece of state: value ranges, screen geometry, the
-// display line records, flags, widgets, files and timers. Its code is split by subsystem:
-// Zelto_winMain.cpp (start-up, theme, logo, control bar, keys, quit and reset),
+// display line records, flags, widgets, files and timers; what a reading of a title file finds is
+// kept in its objFileRead part (Zelto_read.h), whose rules also run without the window. Its code is
+// split by subsystem: Zelto_winMain.cpp (start-up, theme, logo, control bar, keys, quit and reset),
 // Zelto_winMain_files.cpp, Zelto_winMain_display.cpp, Zelto_winMain_grid.cpp,
 // Zelto_winMain_playback.cpp, Zelto_winMain_settings.cpp, Zelto_winMain_language.cpp,
 // Zelto_winMain_style.cpp (line style commands), Zelto_winMain_edit.cpp (editing, undo, saving).
@@ -26,6 +27,7 @@
 #include "Zelto_diaGrid.h"
 #include "Zelto_diaSkin.h"
 #include "Zelto_fadShow.h"
+#include "Zelto_read.h"
 
 class QDialog;
 class QLabel;
@@ -98,10 +100,12 @@ struct objRows {
 int fWeigRead(int file);
 int fWeigWrit(int qt);
 
-class winMain : public QWidget {
+class winMain : public QWidget, public objFileRead {
     Q_OBJECT
 public:
     winMain();
+    // Lines are checked against the width of the screen in use.
+    int fFileWidt() const override { return objWind.basW; }
 
     // ---- bounded values and geometry
     objMinMax objRowsNumb;
@@ -133,7 +137,6 @@ public:
     bool gGridShow = false;
     int gGridCols = 4;
     bool gTest = false;
-    bool gWarn = false;
     bool gSett = false;
     bool gSettShow = false;
     bool gSettFile = false;
@@ -152,8 +155,6 @@ public:
     bool gGridEdit = true;
     bool gGridSave = false;
     bool gGridColoDark = true;
-    bool gFileEnco = true;
-    QString gFileCode = "windows-1252"; // the code page of a file that is not Unicode (gFileEnco), as Qt names it
 
     // dialog-open flags
     bool gWindDial = false;
@@ -187,16 +188,12 @@ public:
     QString gColoGray = QStringLiteral("#444444");
     QColor gErroBack = QColor(QStringLiteral("#ff0000"));
     QColor gErroColo = QColor(QStringLiteral("#ffffff"));
-    QFont gRowsFont;
-    QFont gGridFont;
     QString gSystFontFami;
 
     // ---- paths and texts
     QString gHome;
     QString gFile;
     QString gConfFile;
-    QString gFileErro;
-    QString gSrtxStop;
     QString gVers = QStringLiteral("2.9.6");
     QStringList gLangCode;
     QStringList gLangText;
@@ -208,15 +205,6 @@ public:
     QFile oFile;
     QFile oHelp;
     QFile oLang;
-
-    // ---- reading statistics
-    int gFileMaxiChar[9] = {};
-    int gFileMaxiColo[9] = {};
-    int gFileMaxiGrid[9] = {};
-    int gFileMaxiLeng[9] = {};
-    int gFileMaxiLine[9] = {};
-    int gFileMaxiRows[9] = {};
-    int gFileMaxiColu[4] = {};
 
     // ---- widgets
     QMainWindow* winFram = nullptr;
@@ -285,10 +273,6 @@ public:
     QString gFileShow;
     bool gSrtxShow = false;
     QProgressBar* barFile = nullptr;
-    // Style tags left open by the previous line, carried into the next one.
-    bool bB = false;
-    bool bI = false;
-    bool bU = false;
 
     // ---- timers and times
     QTimer* tmrClok = nullptr;
@@ -405,17 +389,10 @@ public:
     bool fGridModi();
     void fGridEditEnab();
     QString fGridCell(int iRow, int iCol) const;
-    static QString fGridTextClean(QString sText);
 
     // ---- title files
     void fFileConf();
     void fFileRead();
-    int fFileSize(QString sFile);
-    void fFileEncoding(const QByteArray& bytes);
-    QString fFileLineForm(QString sLine);
-    // bProb: a line too wide for the screen is a problem of the file being read; measuring the
-    // grid again (a new grid font) finds nothing new about the file and passes false.
-    bool fFileTextMaxi(int iGrid, int iLeng, int iChar, int iRows, int iLine, int iC, bool bProb = true);
     void fFileReadSrtx();
     void fFileDone();
     void fFileFail(const QFile& file);
@@ -429,15 +406,6 @@ public:
     // ---- reset
     void fClearAll(bool bAsk);
 
-    // ---- SubRip reader (members and methods)
-    // Time out (HHMMSSmmm) of the last block whose times passed the order checks; 0 at every reading.
-    int iPrev = 0;
-    // A broken block structure ended the last reading before the end of the file.
-    bool gSrtxHalt = false;
-    int fFileSrtxVeriNumb(int iRows, QString sText, int iLine);
-    bool fFileSrtxVeriHour(int iRows, QString sText, int iLine);
-    bool fFileSrtxVeriText(int iRows, QString sText, int iLine);
-    bool fFileSrtxVeriBlan(int iRows, QString sText, int iLine);
     // Steps both readers share: the file's lines and the progress bar, the reset, the rows into the grid.
     bool fFileOpen(QStringList& lLines);
     void fFileRese();

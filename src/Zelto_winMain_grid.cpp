@@ -195,14 +195,6 @@ void winMain::fGridShow(bool bShow)
     diaGrid->bLink = link;
 }
 
-QString winMain::fGridTextClean(QString sText)
-{
-    sText = sText.trimmed();
-    for (const char* tag : {"<b>", "</b>", "<i>", "</i>", "<u>", "</u>"})
-        sText.remove(QLatin1String(tag));
-    return sText;
-}
-
 void winMain::fGridRows(int pR)
 {
     const QBrush back{QColor(gGridBack)};

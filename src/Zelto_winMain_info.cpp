@@ -148,31 +148,20 @@ void winMain::fFileInfoDial()
         info(r++, "GridLastItem", gSrtxStop.left(8));
     }
 
-    auto widest = [this](int i) {
-        return QString("%1 - %2   (%3 pix)   (%4 c.)")
-            .arg(gFileMaxiRows[i])
-            .arg(gFileMaxiColo[i] - 2)
-            .arg(gFileMaxiLeng[i])
-            .arg(gFileMaxiChar[i]);
-    };
-    cell(r, 0, fL("widInfoLine"), Qt::NoItemFlags, false);
-    cell(r++, 1, widest(0), Qt::ItemIsEnabled, true);
-    for (int i = 1; i < 9; ++i) {
-        // Empty entries are left out, and of two lines of one title only the first is listed.
-        if (gFileMaxiLine[i] <= 0 || gFileMaxiLine[i] == gFileMaxiLine[i - 1])
-            continue;
+    const QStringList wide = fFileInfoWide();
+    for (int i = 0; i < wide.size(); ++i) {
         if (r >= griInfo->rowCount())
             insert(r);
-        cell(r, 0, "", Qt::NoItemFlags, false);
-        cell(r++, 1, widest(i), Qt::ItemIsEnabled, true);
+        cell(r, 0, i == 0 ? fL("widInfoLine") : QString(), Qt::NoItemFlags, false);
+        cell(r++, 1, wide.at(i), Qt::ItemIsEnabled, true);
     }
 
-    const QStringList problems = gFileErro.split('|');
-    for (int k = 1; k < problems.size(); ++k) {
+    const QStringList problems = fFileInfoProb();
+    for (int k = 0; k < problems.size(); ++k) {
         insert(r);
-        QTableWidgetItem* cap = cell(r, 0, k == 1 ? fL("widInfoProb") : QString(), Qt::NoItemFlags, false);
+        QTableWidgetItem* cap = cell(r, 0, k == 0 ? fL("widInfoProb") : QString(), Qt::NoItemFlags, false);
         cap->setBackground(gErroBack);
-        if (k == 1)
+        if (k == 0)
             cap->setForeground(gErroColo);
         cell(r++, 1, problems.at(k), Qt::ItemIsEnabled, true);
     }

@@ -1,0 +1,88 @@
+#ifndef ZELTO_READ_H
+#define ZELTO_READ_H
+
+// Reading and checking of title files, with no window: bytes in; titles, problem entries and the
+// widest lines out. The main window reads through this class (it derives from it, so the state
+// and the rules keep their names there), and zelto-check uses it on its own, without a display.
+
+#include <QByteArray>
+#include <QFont>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class objFileRead {
+public:
+    virtual ~objFileRead() = default;
+
+    // ---- what a reading measures with
+    // The display font the widest lines are measured in, and the grid font of the columns' widths.
+    QFont gRowsFont;
+    QFont gGridFont;
+    // The width a display line may take before it is "too wide" (the screen's usable width).
+    virtual int fFileWidt() const { return gFileWidt; }
+    int gFileWidt = 1918;
+
+    // ---- what the last reading found
+    // The file is in a legacy code page (gFileCode, as Qt names it), not in Unicode.
+    bool gFileEnco = true;
+    QString gFileCode = "windows-1252";
+    // Problem entries, each one after a "|".
+    QString gFileErro;
+    // A problem worth telling the operator when the reading is over.
+    bool gWarn = false;
+    // SubRip: the time out of the last title read.
+    QString gSrtxStop;
+    // Time out (HHMMSSmmm) of the last block whose times passed the order checks; 0 at every reading.
+    int iPrev = 0;
+    // A broken block structure ended the last reading before the end of the file.
+    bool gSrtxHalt = false;
+    // Style tags left open by the previous line, carried into the next one.
+    bool bB = false;
+    bool bI = false;
+    bool bU = false;
+    // The nine widest lines (grid pixels, display pixels, characters, grid row, file title, column),
+    // widest first, and the widest cell of each text column in grid pixels.
+    int gFileMaxiChar[9] = {};
+    int gFileMaxiColo[9] = {};
+    int gFileMaxiGrid[9] = {};
+    int gFileMaxiLeng[9] = {};
+    int gFileMaxiLine[9] = {};
+    int gFileMaxiRows[9] = {};
+    int gFileMaxiColu[4] = {};
+
+    // ---- the rules
+    // Sets gFileEnco and gFileCode from the file's bytes.
+    void fFileEncoding(const QByteArray& bytes);
+    // The file's lines: the encoding found, the text decoded, split at LF, CR LF and lone CR.
+    QStringList fFileText(const QByteArray& bytes);
+    // The lines of a file as the last reading decoded them (no lines when it cannot be opened).
+    QStringList fFileLines(const QString& sFile) const;
+    int fFileSize(QString sFile);
+    // Clears what a reading finds, before the next one.
+    void fFileReadRese();
+    QString fFileLineForm(QString sLine);
+    static QString fGridTextClean(QString sText);
+    // bProb: a line too wide for the screen is a problem of the file being read; measuring the
+    // grid again (a new grid font) finds nothing new about the file and passes false.
+    bool fFileTextMaxi(int iGrid, int iLeng, int iChar, int iRows, int iLine, int iC, bool bProb = true);
+    int fFileSrtxVeriNumb(int iRows, QString sText, int iLine);
+    bool fFileSrtxVeriHour(int iRows, QString sText, int iLine);
+    bool fFileSrtxVeriText(int iRows, QString sText, int iLine);
+    bool fFileSrtxVeriBlan(int iRows, QString sText, int iLine);
+
+    // The grid rows of a file's lines: seven cells each (number, time in, time out, four text
+    // lines). iCols gets the number of text lines of the longest title; pStep hears of each file
+    // line read (1, 2, ...), for a progress display.
+    using fStep = std::function<void(int)>;
+    QList<QStringList> fFileReadRows(const QStringList& lLines, int& iCols, const fStep& pStep = {});
+    QList<QStringList> fFileReadSrtxRows(const QStringList& lLines, int& iCols, const fStep& pStep = {});
+
+    // What the file info window lists: the widest lines, and the problem entries (without "|").
+    QStringList fFileInfoWide() const;
+    QStringList fFileInfoProb() const;
+};
+
+#endif
