@@ -9,6 +9,7 @@
 #include <optional>
 #include <uchardet.h>
 
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -158,6 +159,88 @@ int fSrtxTime(const QString& sText, int iFrom)
 }
 
 } // namespace
+
+// ---------------------------------------------------------------- settings lines
+
+// Font weights in settings files are on the scale 0 ... 99 (50 normal, 75 bold); Qt's run from
+// 100 to 900. The two scales meet at these points, and between them the conversion is linear.
+struct objWeig {
+    int file;
+    int qt;
+};
+constexpr objWeig kWeig[] = {{0, 100}, {12, 200}, {25, 300}, {50, 400}, {57, 500},
+                             {63, 600}, {75, 700}, {81, 800}, {87, 900}, {99, 1000}};
+
+// Both ways round to the nearest step, so that a weight read and saved again is the same number.
+int fWeigRead(int file)
+{
+    file = qBound(0, file, 99);
+    for (size_t k = 1; k < std::size(kWeig); ++k)
+        if (file <= kWeig[k].file) {
+            const objWeig a = kWeig[k - 1], b = kWeig[k];
+            return a.qt + qRound(double(file - a.file) * (b.qt - a.qt) / (b.file - a.file));
+        }
+    return 1000;
+}
+
+int fWeigWrit(int qt)
+{
+    qt = qBound(100, qt, 1000);
+    for (size_t k = 1; k < std::size(kWeig); ++k)
+        if (qt <= kWeig[k].qt) {
+            const objWeig a = kWeig[k - 1], b = kWeig[k];
+            return a.file + qRound(double(qt - a.qt) * (b.file - a.file) / (b.qt - a.qt));
+        }
+    return 99;
+}
+
+QString fConfPathFile(const QString& sFile)
+{
+    if (sFile.size() <= 4)
+        return QString();
+    // A title file that is itself named ".cfg" keeps its titles: its settings go beside it.
+    if (sFile.endsWith(".cfg", Qt::CaseInsensitive))
+        return sFile + ".cfg";
+    return sFile.left(sFile.size() - 4) + ".cfg";
+}
+
+bool fConfLine(const QString& sLine, QString& sKey, QString& sValu)
+{
+    const QString line = sLine.simplified();
+    const qsizetype eq = line.indexOf('=');
+    if (eq < 0)
+        return false;
+    sKey = line.left(eq).trimmed();
+    QString value = line.mid(eq + 1);
+    const qsizetype eq2 = value.indexOf('=');
+    if (eq2 >= 0)
+        value = value.left(eq2);
+    const qsizetype quote = value.indexOf('\'');
+    if (quote >= 0)
+        value = value.left(quote);
+    sValu = value.trimmed();
+    return true;
+}
+
+bool fConfFont(QFont& rFont, const QString& sField, const QString& sValu, const QString& sSyst)
+{
+    bool ok = false;
+    int iValu = sValu.toInt(&ok, 10);
+    if (!ok)
+        iValu = 0;
+    if (sField == "FontItal")
+        rFont.setItalic(sValu == "true");
+    else if (sField == "FontName")
+        rFont.setFamily(sValu == "?" ? sSyst : sValu);
+    else if (sField == "FontSize") {
+        if (iValu > 0)
+            rFont.setPointSize(iValu);
+    } else if (sField == "FontWeig")
+        rFont.setWeight(QFont::Weight(fWeigRead(iValu)));
+    else
+        return false;
+    return true;
+}
 
 // ---------------------------------------------------------------- encoding and lines
 
@@ -407,6 +490,15 @@ QList<QStringList> objFileRead::fFileReadSrtxRows(const QStringList& lLines, int
 }
 
 // ---------------------------------------------------------------- what the file info window lists
+
+void objFileRead::fFileMaxiMeas(const QFont& mFont, const std::function<QString(int, int)>& pCell)
+{
+    const QFontMetrics fm(mFont);
+    for (int p = 0; p < 9; ++p) {
+        const QString t = fGridTextClean(pCell(gFileMaxiRows[p], gFileMaxiColo[p]));
+        gFileMaxiLeng[p] = int(fm.horizontalAdvance(t) / 1.1);
+    }
+}
 
 QStringList objFileRead::fFileInfoWide() const
 {

@@ -13,6 +13,17 @@
 
 #include <functional>
 
+// Font weights between the settings files' scale 0 ... 99 (50 normal, 75 bold) and Qt's 100 ... 1000.
+int fWeigRead(int file);
+int fWeigWrit(int qt);
+// The settings file of a title file, beside it (empty for a name too short to have one).
+QString fConfPathFile(const QString& sFile);
+// One "Key=value ' comment" line of a settings file: false when it holds no setting.
+bool fConfLine(const QString& sLine, QString& sKey, QString& sValu);
+// A font setting of a display line (the key's part after "RowN"): FontName ("?" for the system's
+// family sSyst), FontSize, FontWeig, FontItal. False when sField is none of them.
+bool fConfFont(QFont& rFont, const QString& sField, const QString& sValu, const QString& sSyst);
+
 class objFileRead {
 public:
     virtual ~objFileRead() = default;
@@ -79,6 +90,10 @@ public:
     using fStep = std::function<void(int)>;
     QList<QStringList> fFileReadRows(const QStringList& lLines, int& iCols, const fStep& pStep = {});
     QList<QStringList> fFileReadSrtxRows(const QStringList& lLines, int& iCols, const fStep& pStep = {});
+
+    // The widest lines measured again in the font mFont, where pCell gives the text of a grid cell
+    // (row, column), as when the display's fonts change after the reading.
+    void fFileMaxiMeas(const QFont& mFont, const std::function<QString(int, int)>& pCell);
 
     // What the file info window lists: the widest lines, and the problem entries (without "|").
     QStringList fFileInfoWide() const;

@@ -96,10 +96,6 @@ struct objRows {
     double rota = 0.0;
 };
 
-// Font weights between the settings files' scale 0 ... 99 (50 normal, 75 bold) and Qt's 100 ... 1000.
-int fWeigRead(int file);
-int fWeigWrit(int qt);
-
 class winMain : public QWidget, public objFileRead {
     Q_OBJECT
 public:

@@ -10,47 +10,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
-#include <iterator>
 #include <utility>
-
-namespace {
-
-// Font weights in settings files are on the scale 0 ... 99 (50 normal, 75 bold); Qt's run from
-// 100 to 900. The two scales meet at these points, and between them the conversion is linear.
-struct objWeig {
-    int file;
-    int qt;
-};
-constexpr objWeig kWeig[] = {{0, 100}, {12, 200}, {25, 300}, {50, 400}, {57, 500},
-                             {63, 600}, {75, 700}, {81, 800}, {87, 900}, {99, 1000}};
-
-} // namespace
-
-// Both ways round to the nearest step, so that a weight read and saved again is the same number.
-int fWeigRead(int file)
-{
-    file = qBound(0, file, 99);
-    for (size_t k = 1; k < std::size(kWeig); ++k)
-        if (file <= kWeig[k].file) {
-            const objWeig a = kWeig[k - 1], b = kWeig[k];
-            return a.qt + qRound(double(file - a.file) * (b.qt - a.qt) / (b.file - a.file));
-        }
-    return 1000;
-}
-
-int fWeigWrit(int qt)
-{
-    qt = qBound(100, qt, 1000);
-    for (size_t k = 1; k < std::size(kWeig); ++k)
-        if (qt <= kWeig[k].qt) {
-            const objWeig a = kWeig[k - 1], b = kWeig[k];
-            return a.file + qRound(double(qt - a.qt) * (b.file - a.file) / (b.qt - a.qt));
-        }
-    return 99;
-}
-
-namespace {
-} // namespace
 
 // ---------------------------------------------------------------- paths
 
@@ -58,14 +18,8 @@ QString winMain::fConfPath(int iConf) const
 {
     if (iConf == 1)
         return gHome + "zelto.cfg";
-    if (iConf == 2) {
-        if (gFile.size() <= 4)
-            return QString();
-        // A title file that is itself named ".cfg" keeps its titles: its settings go beside it.
-        if (gFile.endsWith(".cfg", Qt::CaseInsensitive))
-            return gFile + ".cfg";
-        return gFile.left(gFile.size() - 4) + ".cfg";
-    }
+    if (iConf == 2)
+        return fConfPathFile(gFile);
     return QStringLiteral(":/Help/Zelto_Default.cfg");
 }
 
@@ -85,21 +39,9 @@ void winMain::fConfRead()
     while (!oConf.atEnd()) {
         // Settings lines go through their own normaliser: the title files' carries open style
         // tags from line to line, which would spoil every key after a title file left one open.
-        const QString line = QString::fromUtf8(oConf.readLine()).simplified();
-        if (line.isEmpty())
-            continue;
-        const qsizetype eq = line.indexOf('=');
-        if (eq < 0)
-            continue;
-        const QString key = line.left(eq).trimmed();
-        QString value = line.mid(eq + 1);
-        const qsizetype eq2 = value.indexOf('=');
-        if (eq2 >= 0)
-            value = value.left(eq2);
-        const qsizetype quote = value.indexOf('\'');
-        if (quote >= 0)
-            value = value.left(quote);
-        fConfConf(key, value.trimmed());
+        QString key, value;
+        if (fConfLine(QString::fromUtf8(oConf.readLine()), key, value))
+            fConfConf(key, value);
     }
     oConf.close();
     fConfSprd();
@@ -215,15 +157,8 @@ void winMain::fConfConf(QString pVari, QString pValu)
         const QString f = pVari.mid(4);
         if (f == "BackColo") {
             r.colB = QColor(colour ? pValu : gRowsBack);
-        } else if (f == "FontItal") {
-            r.font.setItalic(bValu);
-        } else if (f == "FontName") {
-            r.font.setFamily(pValu == "?" ? gSystFontFami : pValu);
-        } else if (f == "FontSize") {
-            if (iValu > 0)
-                r.font.setPointSize(iValu);
-        } else if (f == "FontWeig") {
-            r.font.setWeight(QFont::Weight(fWeigRead(iValu)));
+        } else if (fConfFont(r.font, f, pValu, gSystFontFami)) {
+            // FontName, FontSize, FontWeig, FontItal
         } else if (f == "Heig") {
             r.heig = r.savH = iValu >= 0 && iValu <= 100 ? iValu : 30;
         } else if (f == "Hori") {

@@ -1245,11 +1245,7 @@ void winMain::fRowsWidtCalc()
     for (int n = 0; n <= 4; ++n)
         if (fRowsRec(n)->font.pointSize() > meas.pointSize())
             meas = fRowsRec(n)->font;
-    const QFontMetrics fm(meas);
-    for (int p = 0; p < 9; ++p) {
-        const QString t = fGridTextClean(fGridCell(gFileMaxiRows[p], gFileMaxiColo[p]));
-        gFileMaxiLeng[p] = int(fm.horizontalAdvance(t) / 1.1);
-    }
+    fFileMaxiMeas(meas, [this](int r, int c) { return fGridCell(r, c); });
 
     int iW = gFileMaxiLeng[0];
     if (iW % 2 != 0)
