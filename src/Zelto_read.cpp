@@ -272,6 +272,7 @@ void objFileRead::fFileReadRese()
     gSrtxStop.clear();
     gWarn = false;
     gSrtxHalt = false;
+    gSrtxHaltLine = 0;
     // Each file is checked on its own: its first order check never compares with the file before.
     iPrev = 0;
     fFileTextMaxi(-1, 0, 0, 0, 0, 0);
@@ -432,6 +433,7 @@ QList<QStringList> objFileRead::fFileReadSrtxRows(const QStringList& lLines, int
     const int total = int(lLines.size());
     for (int i = 0; i < total && !gSrtxHalt; ++i) {
         const int n = i + 1;
+        gSrtxHaltLine = n;
         if (pStep)
             pStep(n);
         if (stage == 1 && !pendNumb.isEmpty())
@@ -481,6 +483,8 @@ QList<QStringList> objFileRead::fFileReadSrtxRows(const QStringList& lLines, int
         }
         }
     }
+    if (!gSrtxHalt)
+        gSrtxHaltLine = 0;
     if (!pendNumb.isEmpty()) {
         const QString stop = pend.at(2);
         store();

@@ -50,6 +50,8 @@ public:
     int iPrev = 0;
     // A broken block structure ended the last reading before the end of the file.
     bool gSrtxHalt = false;
+    // The file line where it ended.
+    int gSrtxHaltLine = 0;
     // Style tags left open by the previous line, carried into the next one.
     bool bB = false;
     bool bI = false;
