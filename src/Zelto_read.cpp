@@ -119,8 +119,25 @@ QString fFileCodePage(const QByteArray& bytes)
     // where the bytes read the same in Windows-1252, they are Windows-1252.
     const QString code = QString::fromLatin1(dec.name());
     QStringDecoder same(west.toLatin1().constData());
-    if (dec.decode(bytes) == QString(same.decode(bytes)))
+    const QString asCode = dec.decode(bytes);
+    const QString asWest = same.decode(bytes);
+    if (asCode == asWest)
         return west;
+    // It may also name a single-byte code page of another Latin script for a Western film (IBM852
+    // for "Königstrasse", which becomes "K÷nigstrasse"). Text is made of letters and their marks:
+    // where Windows-1252 reads more of the bytes past ASCII as such, it is Windows-1252. Other
+    // scripts' code pages read their letters as letters, where Windows-1252 has symbols between.
+    if (asCode.size() == bytes.size()) {
+        auto letters = [](const QString& s) {
+            qsizetype n = 0;
+            for (const QChar ch : s)
+                if (ch.unicode() >= 0x80 && (ch.isLetter() || ch.isMark()))
+                    ++n;
+            return n;
+        };
+        if (letters(asWest) > letters(asCode))
+            return west;
+    }
     return code;
 }
 

@@ -92,6 +92,10 @@ private slots:
         QTest::newRow("iso-8859-1") << "titlekit-iso_8859_1_utf_8.srt" << "ISO-8859-1" << int(QChar::Script_Latin);
         QTest::newRow("windows-1252") << "titlekit-windows_1252_utf_8.srt" << "WINDOWS-1252"
                                       << int(QChar::Script_Latin);
+        // Its source names none; the detector says IBM852, which makes "Königstrasse" "K÷nigstrasse".
+        // Verified by eye: Königstrasse, Tromsø, São Paulo, naïve.
+        QTest::newRow("windows-1252, detector says IBM852") << "jdaren-Avengers_2012_Eng_Subs.srt" << "WINDOWS-1252"
+                                                              << int(QChar::Script_Latin);
     }
 
     void peerCodePages()
@@ -265,7 +269,8 @@ private slots:
         QCOMPARE(readAll(out), QByteArray("\xE2\x80\x9CGr\xC3\xBC\xC3\x9F\xE2\x80\x9D\n"));
     }
 
-    // Over the peer set, how many files leave control or replacement characters in the grid.
+    // Over the peer set, no file leaves control or replacement characters in the grid that its
+    // bytes do not hold themselves (one film has a replacement character written in UTF-8).
     void peerGarbleCount()
     {
         const QFileInfoList peers =
@@ -276,10 +281,11 @@ private slots:
         for (const QFileInfo& fi : peers) {
             zt::ModalAnswerer answer(zt::ModalAnswerer::Kind::ClickText, "OK");
             zt::load(w.get(), zt::writeFile("peer.srt", readAll(fi.filePath())));
-            if (garbled(gridText(w.get())))
+            const QByteArray bytes = readAll(fi.filePath());
+            if (garbled(gridText(w.get())) && !bytes.contains("\xEF\xBF\xBD"))
                 bad << fi.fileName() + " (" + (w->gFileEnco ? w->gFileCode : QString("UTF8")) + ")";
         }
-        qInfo("garbled: %d of %d: %s", int(bad.size()), int(peers.size()), qPrintable(bad.join(", ")));
+        QVERIFY2(bad.isEmpty(), qPrintable(bad.join(", ")));
     }
 };
 

@@ -129,8 +129,9 @@ private slots:
         QTest::newRow("Latin-1") << QByteArray("caf\xE9\n") << true << "café";
         QTest::newRow("Latin-1 holding 0xC3") << QByteArray("\xC3" "a bient\xF4t\n") << true << "Ãa bientôt";
         QTest::newRow("Latin-1 0xC3 then 0xA9 later") << QByteArray("\xC3 \xA9\n") << true << "Ã ©";
-        // Not UTF-8, so the code page detector decides: for these bytes it names Windows-1250.
-        QTest::newRow("mostly UTF-8, one bad byte") << QByteArray("caf\xC3\xA9 \xFF\n") << true << "cafĂ© ˙";
+        // Not UTF-8, so a code page: the detector names Windows-1250 for these bytes, but
+        // Windows-1252 reads more of them as letters.
+        QTest::newRow("mostly UTF-8, one bad byte") << QByteArray("caf\xC3\xA9 \xFF\n") << true << "cafÃ© ÿ";
         QTest::newRow("overlong form") << QByteArray("\xC0\xAF\n") << true << "À¯";
         QTest::newRow("truncated sequence") << QByteArray("ab\xE2\x82\n") << true << "abâ‚";
     }
