@@ -5,9 +5,9 @@
 #   install_tree.sh <build folder> checker 0|1       the installed checker (1: the build has it)
 set -u
 build="$1"
-part="$2"
+what="$2"
 have_checker="${3:-0}"
-if [ "$part" = checker ] && [ "$have_checker" != 1 ]; then
+if [ "$what" = checker ] && [ "$have_checker" != 1 ]; then
     echo "this build has no zelto-check: skipped"
     exit 77
 fi
@@ -58,7 +58,7 @@ png_size() {
     od -An -tu1 -j16 -N8 "$1" | awk '{ printf "%dx%d", $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8 }'
 }
 
-if [ "$part" = checker ]; then
+if [ "$what" = checker ]; then
     exe="$usr/bin/zelto-check"
     if [ ! -x "$exe" ]; then
         fail "no zelto-check in bin/"
