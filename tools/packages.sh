@@ -22,5 +22,10 @@ zelto_packages() {
 
 zelto_base_packages=(build-essential cmake pkg-config qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core
                      libxcb1-dev libxcb-xinerama0-dev libuchardet-dev)
+# What the installation test checks the installed tree with: the desktop entry, the metadata and
+# the manual pages.
+zelto_install_packages=(desktop-file-utils appstream groff-base)
+# What package.sh needs: dpkg-shlibdeps and file (for CPack's dependency search), lintian.
+zelto_package_packages=(dpkg-dev file lintian)
 # What the tests on a real X server drive: the server, three window managers, XTest input.
 zelto_desktop_packages=(xvfb xserver-xephyr xauth openbox xfwm4 mutter dbus dbus-x11 libx11-dev libxtst-dev x11-xserver-utils)
