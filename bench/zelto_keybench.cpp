@@ -218,7 +218,9 @@ public:
         if (sWm == "none")
             return true;
         fGroup(wm);
-        wm.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        // Its chatter (D-Bus, compositor notes) would bury the figures.
+        wm.setStandardOutputFile(QProcess::nullDevice());
+        wm.setStandardErrorFile(QProcess::nullDevice());
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("HOME", tmp.filePath("home"));
         env.insert("XDG_RUNTIME_DIR", tmp.filePath("run"));
