@@ -693,6 +693,9 @@ int main(int argc, char** argv)
         }
     }
 
+    // Each figure as soon as it is known, also into a file: a run takes minutes.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+
     QFile loadavg(QStringLiteral("/proc/loadavg"));
     const QByteArray load = loadavg.open(QIODevice::ReadOnly) ? loadavg.readAll().trimmed() : QByteArray("?");
     loadavg.close();
