@@ -1,17 +1,20 @@
 // zelto_bench: measures, on title files it writes itself,
-//   - reading SubRip and plain-text files of 1,000, 10,000 and 50,000 titles through the real reader;
+//   - reading SubRip and plain-text files of 1,000, 10,000 and 50,000 titles through the real reader,
+//     against a baseline: the same texts put into a bare seven-column QTableWidget, so that the
+//     figures can be compared across machines;
 //   - one manual step that shows a title of four full-width lines, plain and with outline and
 //     rotation, drawn on the spot and drawn ahead while the display was blank;
 //   - the title clock against the wall clock over 60 s of real ticks at speed 1.00 and 1.10;
-//   - peak memory after loading 50,000 titles (in a child run of this program, so that nothing
-//     measured before counts).
+//   - peak memory after loading 50,000 titles and after a second file of 50,000 over it (in a child
+//     run of this program, so that nothing measured before counts).
 // It runs headless and touches nothing of the user's: offscreen platform (unless one is set), HOME
 // and the working folder in a temporary folder, every modal dialog answered at once.
 //
-//   zelto_bench [--no-clock] [--only=reading|stepping|memory|clock] [--memory]
+//   zelto_bench [--no-clock] [--only=reading|stepping|memory|clock] [--cpus=N] [--memory=A,B]
 //     --no-clock  skips the clock measurement (it takes two minutes of real time)
 //     --only=X    runs one measurement (for profiling)
-//     --memory    (used by the main run) loads 50,000 titles and prints the peak memory
+//     --cpus=N    pins the whole program (drawing threads included) to N of the CPUs it may use
+//     --memory=A,B  (used by the main run) loads the two files in turn and prints the peak memory
 
 #include <QApplication>
 #include <QDialog>
@@ -21,12 +24,14 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QMap>
 #include <QPointer>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QStyleFactory>
 #include <QSysInfo>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QThread>
@@ -38,6 +43,9 @@
 #include <cstdio>
 #include <memory>
 #include <vector>
+
+#include <sched.h>
+#include <unistd.h>
 
 #include "Zelto_winMain.h"
 
@@ -100,6 +108,16 @@ double median(std::vector<double> v)
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
+// The nearest-rank percentile: the smallest value that at least p % of the values do not exceed.
+double percentile(std::vector<double> v, double p)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    const size_t k = size_t(std::ceil(p / 100.0 * double(v.size())));
+    return v[std::min(v.size() - 1, k == 0 ? 0 : k - 1)];
+}
+
 double msSince(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
 
 void idle()
@@ -145,9 +163,9 @@ QString srtTime(qint64 ms)
 }
 
 // n titles of two lines, 1.2 s each, one every 1.5 s (50,000 titles stay within a day).
-QByteArray makeSrt(int n)
+QByteArray makeSrt(int n, quint32 seed = 42)
 {
-    QRandomGenerator rng(42);
+    QRandomGenerator rng(seed);
     QString s;
     s.reserve(n * 110);
     for (int i = 1; i <= n; ++i) {
@@ -230,21 +248,56 @@ QString cpuModel()
 
 // ---------------------------------------------------------------- reading
 
+// The grid's seven columns (number, time in, time out, four text lines) of every row, as the
+// reader left them.
+QList<QStringList> gridTexts(winMain* w)
+{
+    QList<QStringList> rows;
+    for (int r = 0; r <= w->gRowsMaxi; ++r) {
+        QStringList cells;
+        for (int c = 0; c < 7; ++c)
+            cells << w->fGridCell(r, c);
+        rows << cells;
+    }
+    return rows;
+}
+
+// The baseline: the same texts put into a new bare table of seven columns, no fonts, colours,
+// flags or measuring. What the reader costs beyond this is the reader's own work.
+double baselineMs(const QList<QStringList>& rows)
+{
+    QElapsedTimer t;
+    t.start();
+    auto table = std::make_unique<QTableWidget>();
+    table->setColumnCount(7);
+    table->setRowCount(int(rows.size()));
+    for (int r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < 7; ++c)
+            table->setItem(r, c, new QTableWidgetItem(rows[r][c]));
+    const double ms = msSince(t);
+    if (table->rowCount() != rows.size())
+        std::printf("  !! the baseline table holds %d rows\n", table->rowCount());
+    return ms;
+}
+
 void benchReading(winMain* w)
 {
     std::printf("\nReading (w->fFileDialRepo(path); median of the runs; 'shown' adds the event\n"
-                "processing after the call, until the grid has been laid out and painted)\n");
-    std::printf("  %-9s %7s %5s %10s %14s %10s %14s\n", "kind", "titles", "runs", "call ms", "call ms/1000",
-                "shown ms", "shown ms/1000");
+                "processing after the call, until the grid has been laid out and painted; 'base' fills a\n"
+                "new bare 7-column QTableWidget with the same rows' texts, in the same process, median of\n"
+                "as many runs; 'x base' is call ms / base ms)\n");
+    std::printf("  %-7s %6s %4s %9s %8s %9s %8s %8s %7s %7s\n", "kind", "titles", "runs", "call ms", "ms/1000",
+                "shown ms", "ms/1000", "base ms", "x base", "shown x");
     // One reading first, not counted: the first one in a process also pays for fonts and the like.
     w->fFileDialRepo(writeFile(QStringLiteral("warm.srt"), makeSrt(1000)));
     idle();
+    baselineMs(gridTexts(w));
     for (const bool srt : {true, false}) {
         for (const int n : {1000, 10000, 50000}) {
             const QString path =
                 writeFile(QStringLiteral("read_%1.%2").arg(n).arg(srt ? "srt" : "txt"), srt ? makeSrt(n) : makeTxt(n));
             const int runs = n >= 50000 ? 3 : 5;
-            std::vector<double> call, shown;
+            std::vector<double> call, shown, base;
             for (int r = 0; r < runs; ++r) {
                 idle();
                 QElapsedTimer t;
@@ -256,9 +309,12 @@ void benchReading(winMain* w)
                 if (w->gRowsMaxi != n + 1)
                     std::printf("  !! %d titles expected, the grid holds %d\n", n, w->gRowsMaxi - 1);
             }
-            const double c = median(call), s = median(shown);
-            std::printf("  %-9s %7d %5d %10.1f %14.2f %10.1f %14.2f\n", srt ? "SubRip" : "plain", n, runs, c,
-                        c * 1000 / n, s, s * 1000 / n);
+            const QList<QStringList> rows = gridTexts(w);
+            for (int r = 0; r < runs; ++r)
+                base.push_back(baselineMs(rows));
+            const double c = median(call), s = median(shown), b = median(base);
+            std::printf("  %-7s %6d %4d %9.1f %8.2f %9.1f %8.2f %8.1f %7.2f %7.2f\n", srt ? "SubRip" : "plain", n,
+                        runs, c, c * 1000 / n, s, s * 1000 / n, b, c / b, s / b);
         }
     }
 }
@@ -267,6 +323,7 @@ void benchReading(winMain* w)
 
 struct StepTimes {
     double step = 0;
+    double step95 = 0;
     double paint = 0;
     int ahead = 0;  // steps that drew nothing: all four pictures were there already
 };
@@ -296,7 +353,7 @@ StepTimes stepSeries(winMain* w, int count, bool ahead)
         if (w->objRow1.text.isEmpty())
             std::printf("  !! a step showed no title\n");
     }
-    return {median(step), median(paint), drawnAhead};
+    return {median(step), percentile(step, 95), median(paint), drawnAhead};
 }
 
 void setStyle(winMain* w, int outl, double rota)
@@ -324,10 +381,11 @@ void benchStepping(winMain* w)
     for (const QString& t : w->fGridRowsText(1))
         widest = qMax(widest, QFontMetrics(drawn).horizontalAdvance(t));
     std::printf("\nOne manual step (fButtNext) that shows a title of four lines %d x %d px each, texts up to\n"
-                "%d px wide (median of %d steps; 'paint' is the event processing right after, which\n"
-                "repaints; 'ahead' counts the steps that found all four pictures drawn already)\n",
+                "%d px wide (median and 95th percentile of %d steps; 'paint' is the median of the event\n"
+                "processing right after, which repaints; 'ahead' counts the steps that found all four\n"
+                "pictures drawn already)\n",
                 w->texRow1->width(), w->texRow1->height(), widest, perSeries);
-    std::printf("  %-38s %8s %10s %6s\n", "styling", "step ms", "paint ms", "ahead");
+    std::printf("  %-38s %8s %8s %10s %6s\n", "styling", "step ms", "p95 ms", "paint ms", "ahead");
     struct Case {
         const char* name;
         int outl;
@@ -342,7 +400,7 @@ void benchStepping(winMain* w)
         setStyle(w, c.outl, c.rota);
         stepSeries(w, warm, c.ahead);
         const StepTimes s = stepSeries(w, perSeries, c.ahead);
-        std::printf("  %-38s %8.3f %10.3f %6d\n", c.name, s.step, s.paint, s.ahead);
+        std::printf("  %-38s %8.3f %8.3f %10.3f %6d\n", c.name, s.step, s.step95, s.paint, s.ahead);
     }
     // Outlined lines are filled in strips by the main thread and the window's drawing threads.
     std::printf("  (outlined strips filled by the main thread and %d drawing threads, on %d CPUs)\n",
@@ -394,34 +452,73 @@ void benchClock(winMain* w)
 
 // ---------------------------------------------------------------- memory
 
-int runMemory(winMain* w)
+// In a fresh process: the peak after start-up, after reading the first file, and after reading
+// the second over it. The files are written by the parent, so that making them costs nothing here.
+int runMemory(winMain* w, const QStringList& paths)
 {
-    const QString base = procStatus("VmHWM");
-    const QString path = writeFile(QStringLiteral("mem.srt"), makeSrt(50000));
-    w->fFileDialRepo(path);
-    idle();
-    std::printf("memory-base %s\nmemory-peak %s\nmemory-rss %s\ntitles %d\n", qPrintable(base),
-                qPrintable(procStatus("VmHWM")), qPrintable(procStatus("VmRSS")), w->gRowsMaxi - 1);
+    std::printf("memory-base %s\n", qPrintable(procStatus("VmHWM")));
+    for (int i = 0; i < paths.size(); ++i) {
+        w->fFileDialRepo(paths[i]);
+        idle();
+        std::printf("memory-peak%d %s\nmemory-rss%d %s\ntitles%d %d\n", i + 1, qPrintable(procStatus("VmHWM")), i + 1,
+                    qPrintable(procStatus("VmRSS")), i + 1, w->gRowsMaxi - 1);
+    }
     return 0;
 }
 
 void benchMemory()
 {
+    const QString a = writeFile(QStringLiteral("mem_a.srt"), makeSrt(50000, 42));
+    const QString b = writeFile(QStringLiteral("mem_b.srt"), makeSrt(50000, 43));
     QProcess p;
-    p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--memory")});
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--memory=") + a + "," + b});
     p.waitForFinished(300000);
-    QString base, peak, rss;
+    QMap<QString, QString> got;
     for (const QString& line : QString::fromLocal8Bit(p.readAllStandardOutput()).split('\n')) {
-        if (line.startsWith("memory-base "))
-            base = line.mid(12);
-        else if (line.startsWith("memory-peak "))
-            peak = line.mid(12);
-        else if (line.startsWith("memory-rss "))
-            rss = line.mid(11);
+        const qsizetype sp = line.indexOf(' ');
+        if (sp > 0)
+            got[line.left(sp)] = line.mid(sp + 1);
     }
-    std::printf("\nPeak memory (VmHWM, fresh process): %s after start-up, %s after loading 50,000 SubRip\n"
-                "titles (VmRSS then %s)\n",
-                qPrintable(base), qPrintable(peak), qPrintable(rss));
+    std::printf("\nPeak memory (VmHWM of a fresh child process of this program, which starts the window,\n"
+                "then reads two different 50,000-title SubRip files one after the other):\n"
+                "  after start-up              %s\n"
+                "  after the first file        %s (VmRSS then %s, %s titles)\n"
+                "  after the second over it    %s (VmRSS then %s, %s titles)\n",
+                qPrintable(got.value("memory-base", "?")), qPrintable(got.value("memory-peak1", "?")),
+                qPrintable(got.value("memory-rss1", "?")), qPrintable(got.value("titles1", "?")),
+                qPrintable(got.value("memory-peak2", "?")), qPrintable(got.value("memory-rss2", "?")),
+                qPrintable(got.value("titles2", "?")));
+}
+
+// Pins this process to the first n CPUs it may run on; the threads started later (Qt's and the
+// drawing threads) inherit the set. Returns the CPUs it runs on, as a list.
+QString pinCpus(int n)
+{
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof(allowed), &allowed) != 0)
+        return QStringLiteral("?");
+    if (n > 0) {
+        cpu_set_t want;
+        CPU_ZERO(&want);
+        int taken = 0;
+        for (int c = 0; c < CPU_SETSIZE && taken < n; ++c)
+            if (CPU_ISSET(c, &allowed)) {
+                CPU_SET(c, &want);
+                ++taken;
+            }
+        if (taken < n || sched_setaffinity(0, sizeof(want), &want) != 0) {
+            std::fprintf(stderr, "zelto_bench: cannot pin to %d CPUs\n", n);
+            std::exit(2);
+        }
+        allowed = want;
+    }
+    QStringList list;
+    for (int c = 0; c < CPU_SETSIZE; ++c)
+        if (CPU_ISSET(c, &allowed))
+            list << QString::number(c);
+    return list.join(',');
 }
 
 } // namespace
@@ -429,21 +526,32 @@ void benchMemory()
 int main(int argc, char** argv)
 {
     bool noClock = false;
-    bool memory = false;
+    QStringList memory;
     QByteArray only;
+    int cpus = 0;
     for (int i = 1; i < argc; ++i) {
         const QByteArray a(argv[i]);
         if (a == "--no-clock")
             noClock = true;
-        else if (a == "--memory")
-            memory = true;
+        else if (a.startsWith("--memory="))
+            memory = QString::fromLocal8Bit(a.mid(9)).split(',');
+        else if (a.startsWith("--cpus=") && a.mid(7).toInt() > 0)
+            cpus = a.mid(7).toInt();
         else if (a.startsWith("--only="))
             only = a.mid(7);
         else {
-            std::fprintf(stderr, "usage: zelto_bench [--no-clock] [--only=reading|stepping|memory|clock]\n");
+            std::fprintf(stderr, "usage: zelto_bench [--no-clock] [--only=reading|stepping|memory|clock] [--cpus=N]\n");
             return 2;
         }
     }
+
+    // The machine's load before this program adds to it.
+    QFile loadavg(QStringLiteral("/proc/loadavg"));
+    const QByteArray load = loadavg.open(QIODevice::ReadOnly) ? loadavg.readAll().trimmed() : QByteArray("?");
+    loadavg.close();
+
+    // Before any thread is started, so that every thread runs on the chosen CPUs.
+    const QString cpuList = pinCpus(cpus);
 
     // Everything the program writes or looks for goes into a folder of its own.
     QTemporaryDir dir;
@@ -472,14 +580,18 @@ int main(int argc, char** argv)
     app.installEventFilter(&closer);
 
     auto w = makeMain();
-    if (memory)
-        return runMemory(w.get());
+    if (!memory.isEmpty())
+        return runMemory(w.get(), memory);
 
     const QSize scr = QGuiApplication::primaryScreen()->size();
     std::printf("zelto_bench: %s build, Qt %s, platform %s %dx%d\n", ZELTO_BUILD_TYPE, qVersion(),
                 qPrintable(QGuiApplication::platformName()), scr.width(), scr.height());
-    std::printf("machine: %s, %d logical CPUs (nproc), %s\n", qPrintable(cpuModel()), QThread::idealThreadCount(),
-                qPrintable(QSysInfo::prettyProductName()));
+    std::printf("machine: %s, %ld logical CPUs online, %s; load at start (/proc/loadavg) %s\n",
+                qPrintable(cpuModel()), sysconf(_SC_NPROCESSORS_ONLN), qPrintable(QSysInfo::prettyProductName()),
+                load.constData());
+    std::printf("runs on CPUs %s (%s; QThread::idealThreadCount() %d)\n", qPrintable(cpuList),
+                cpus > 0 ? qPrintable(QString("pinned with --cpus=%1").arg(cpus)) : "not pinned",
+                QThread::idealThreadCount());
 
     auto wanted = [&only](const char* name) { return only.isEmpty() || only == name; };
     if (wanted("reading"))
