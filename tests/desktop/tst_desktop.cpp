@@ -927,6 +927,113 @@ private slots:
                  qPrintable(sCfg));
     }
 
+    // The pictures of the README, as an operator sees the program: the start, a show with the
+    // grid, the file info window, the test card and the settings window, each checked for what it
+    // must show. With ZELTO_DOCS set they are also written there at half size.
+    void pictures()
+    {
+        if (bTwo)
+            QSKIP("the two-monitor desktop runs twoScreens only");
+        const QString docs = qEnvironmentVariable("ZELTO_DOCS");
+        auto keep = [&](const QImage& img, const char* name) {
+            if (docs.isEmpty())
+                return;
+            QDir().mkpath(docs);
+            const QImage small = img.scaled(img.size() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                     .convertToFormat(QImage::Format_RGB888);
+            QVERIFY(small.save(docs + "/" + name + ".png", "PNG", 9));
+        };
+        static const char* const titles[] = {
+            "Night falls over the harbour.\\The lanterns are lit one by one.",
+            "Where have you been, Marta?\\The boats came in an hour ago.",
+            "I waited on the pier\\until the bells had rung nine times.",
+            "Do not ask me where I was.\\Ask me why I came back.",
+            "Then tell me, and be quick:\\your father is looking for you.",
+            "Let him look. Tonight\\I will not be found.",
+            "The sea gives back what it takes,\\they say, but never the same.",
+            "Hush! Someone is on the stairs.",
+            "It is only the wind\\playing with the shutters.",
+            "The wind does not knock twice.",
+            "Open the door, in the name of the harbour master!",
+            "Hide the letter, quickly!\\Under the loose stone by the stove.",
+            "Good evening, gentlemen.\\What brings you out in this weather?",
+            "A ship without a name\\was seen beyond the breakwater.",
+            "And what is that to us?\\We keep a tavern, not a lighthouse.",
+            "Its captain asked for you, Marta,\\by your mother's name.",
+        };
+        QByteArray show;
+        for (const char* t : titles)
+            show += QByteArray(t) + "\n";
+        fWrite("opera/act-one.txt", show);
+        QVERIFY(fStartZelto());
+        // Black, with the control bar at the bottom centre: all the program shows before a file.
+        QImage img = fShotStill("pictures-start");
+        QVERIFY(fCount(img, 0x000000) > 1920 * 1080 * 9 / 10);
+        keep(img, "start");
+
+        // A show: the file opened, the first title on the display, the grid below.
+        fKey(XK_o, true);
+        QVERIFY2(fPickerUp("pictures-picker"), "no picker on screen");
+        fType(tmp.filePath("work/opera/act-one.txt"));
+        fKey(XK_Return);
+        QVERIFY(fChoice("pictures-choice"));
+        QVERIFY2(fWait([&] { return fCount(fShot("pictures-grid-wait", false), 0x222222) > 20000; }, 20000, 250)
+                     || fNoGrid(),
+                 "no grid after opening");
+        fKey(XK_Down);
+        QVERIFY2(fWait([&] { return fCount(fShot("pictures-title-wait", false), 0xffffff, QRect(0, 0, 1920, 300)) > 300; },
+                       5000, 250),
+                 "no title on the display");
+        img = fShotStill("pictures-show");
+        keep(img, "show");
+
+        // The file info window, a side window over the grid frame (574 px wide): Ctrl+I opens and
+        // closes it.
+        const QImage before = img;
+        auto changed = [&](const QImage& now) {
+            int n = 0;
+            for (int y = 0; y < now.height(); y += 2)
+                for (int x = 0; x < now.width(); x += 2)
+                    n += now.pixel(x, y) != before.pixel(x, y);
+            return n;
+        };
+        fKey(XK_i, true);
+        QVERIFY2(fWait([&] { return changed(fShot("pictures-info-wait", false)) > 1500; }, 5000, 250),
+                 "no file info window");
+        img = fShotStill("pictures-file-info");
+        keep(img, "file-info");
+        fKey(XK_i, true);
+        QVERIFY2(fWait([&] { return changed(fShot("pictures-info-gone", false)) < 200; }, 5000, 250),
+                 "the file info window stayed");
+
+        // The test card: lines in steps over the whole screen, the middle ones lighter.
+        fKey(XK_t, true);
+        QVERIFY2(fWait([&] { return fCount(fShot("pictures-card-wait", false), 0x444444) > 1920 * 10; }, 5000, 250),
+                 "no test card");
+        img = fShotStill("pictures-test-card");
+        QVERIFY(fCount(img, 0x888888) > 1000);
+        keep(img, "test-card");
+        fKey(XK_t, true);
+        QVERIFY2(fWait([&] { return fCount(fShot("pictures-card-gone", false), 0x444444) < 1920 * 10; }, 5000, 250),
+                 "the test card stayed");
+
+        // The settings window, its Display page.
+        fKey(XK_s, true);
+        QRect sw;
+        QVERIFY2(fWait([&] { sw = fPanel(fShot("pictures-settings-wait", false), 600); return sw.height() > 300; }, 8000,
+                       250),
+                 "no settings window on screen");
+        img = fShotStill("pictures-settings");
+        keep(img, "settings");
+
+        fKey(XK_q, true);
+        const objWin q = fDialUp("pictures-quit", [&] { return fDial(QSize(300, 150)); });
+        QVERIFY(q.id);
+        fClick(q.geom.topLeft() + QPoint(300 / 2 - 77 + 35, 110 + 10));
+        QVERIFY(zelto.waitForFinished(8000));
+        QCOMPARE(zelto.exitCode(), 0);
+    }
+
     // Two monitors side by side: the frame covers both, dialogs stand in front, and the display
     // frame dragged onto the second monitor shows there.
     void twoScreens()
