@@ -941,6 +941,12 @@ public slots:
     void fGridMarkRows(int iRow);
     void fButtNext();
     void fButtPrev();
+    void fButtNextStep();
+    void fButtPrevStep();
+    // Runs a step so that its new display reaches the screen before the grid follows: the grid's
+    // repaint (a scroll repaints all its visible cells, several milliseconds with long lines)
+    // would hold the display back in the same paint. The grid is drawn in the next paint.
+    void fStepFirst(const std::function<void()>& pStep);
     void fAutoStar();
     void fAutoJump();
     void fAutoBack();

@@ -19,10 +19,28 @@ void winMain::fManuInit()
     griText->setCurrentCell(0, 1);
 }
 
+void winMain::fStepFirst(const std::function<void()>& pStep)
+{
+    // Nested steps, or no grid to hold back: the step as it is.
+    if (!griText || !fraRows || !griText->updatesEnabled() || !griText->isVisible()) {
+        pStep();
+        return;
+    }
+    griText->setUpdatesEnabled(false);
+    pStep();
+    fraRows->repaint();
+    griText->setUpdatesEnabled(true);
+}
+
 void winMain::fButtNext()
 {
     if (!gGridShow)
         return;
+    fStepFirst([this] { fButtNextStep(); });
+}
+
+void winMain::fButtNextStep()
+{
     int cur = griText->currentRow();
     // From the start row of a plain-text file the first step shows title 1 at once.
     if (gManu && cur == 0) {
@@ -57,6 +75,11 @@ void winMain::fButtPrev()
 {
     if (!gGridShow)
         return;
+    fStepFirst([this] { fButtPrevStep(); });
+}
+
+void winMain::fButtPrevStep()
+{
     const int cur = griText->currentRow();
     if (cur == 0)
         return;
@@ -256,15 +279,24 @@ void winMain::fAutoGridShow()
     timStop = fAutoTimeConv(fGridCell(gRows, 2));
     if (fAutoTimeLess(timStop, timAuto)) {
         // The title is over: blank until the next time in. At most one title passes per tick.
-        fGridNext();
-        fRowsClear();
+        fStepFirst([this] {
+            fGridNext();
+            fRowsClear();
+        });
         gRows += 1;
         return;
     }
     timStar = fAutoTimeConv(fGridCell(gRows, 1));
     if (!fAutoTimeLess(timAuto, timStar)) {
-        griText->setCurrentCell(gRows, 1);
-        griText->scrollToItem(griText->item(gRows, 1), QAbstractItemView::PositionAtCenter);
+        auto show = [this] {
+            griText->setCurrentCell(gRows, 1);
+            griText->scrollToItem(griText->item(gRows, 1), QAbstractItemView::PositionAtCenter);
+        };
+        // Every tick of a title lands here; only the tick that brings it on is a step.
+        if (griText->currentRow() != gRows)
+            fStepFirst(show);
+        else
+            show();
     }
 }
 

@@ -30,6 +30,25 @@ bool displays(winMain* w, const QString& text)
     return !want.isNull() && got == want;
 }
 
+// Counts paint events that reach the display frame (with its lines) and the grid's cells.
+struct objPaints : QObject {
+    winMain* w;
+    int display = 0;
+    int grid = 0;
+    explicit objPaints(winMain* p) : w(p) { qApp->installEventFilter(this); }
+    ~objPaints() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint) {
+            if (o == w->fraRows || o->parent() == w->fraRows)
+                ++display;
+            else if (o == w->griText->viewport())
+                ++grid;
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 class TestStepping : public QObject {
@@ -111,6 +130,44 @@ private slots:
         w->fButtNext();
         for (int c = 0; c < 7; ++c)
             QCOMPARE(w->griText->item(2, c)->background().color(), QColor(w->gGridBack));
+    }
+
+    // A step puts its display on the screen before it returns; the grid, whose repaint (a scroll
+    // repaints every visible cell) would hold the title back, follows in the next paint.
+    void displayBeforeGrid_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("title");
+        // From the start row the first step shows title 1; then blank and title alternate.
+        QTest::newRow("to a title") << "NNNN" << "N" << "title 3";
+        QTest::newRow("to the blank") << "NNNNN" << "N" << "";
+        QTest::newRow("back to a title") << "NNNNNN" << "P" << "title 3";
+        QTest::newRow("back to the blank") << "NNNNN" << "P" << "";
+    }
+
+    void displayBeforeGrid()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, step);
+        QFETCH(QString, title);
+        auto w = zt::makeMain();
+        QByteArray file;
+        for (int i = 1; i <= 40; ++i)
+            file += "title " + QByteArray::number(i) + "\\a second line, long enough to fill its cell " + QByteArray::number(i) + "\n";
+        zt::load(w.get(), zt::writeFile("many.txt", file));
+        QVERIFY(QTest::qWaitForWindowExposed(w->winFram));
+        run(w.get(), before);
+        QCoreApplication::processEvents();
+        objPaints paints(w.get());
+        run(w.get(), step);
+        QCOMPARE(shown(w.get()), title);
+        QVERIFY(paints.display > 0);
+        QCOMPARE(paints.grid, 0);
+        QTRY_VERIFY(paints.grid > 0);
+        QCOMPARE(w->griText->currentRow(), 3);
+        if (!title.isEmpty())
+            QVERIFY(displays(w.get(), title));
     }
 
     void nothingWithoutAFile()
