@@ -3,7 +3,8 @@
 
 // The one main window of Zelto. It owns every piece of state: value ranges, screen geometry, the
 // display line records, flags, widgets, files and timers; what a reading of a title file finds is
-// kept in its objFileRead part (Zelto_read.h), whose rules also run without the window. Its code is
+// kept in its objFileRead part (Zelto_read.h), whose rules also run without the window, and line
+// pictures are drawn by Zelto_draw.h, also without one. Its code is
 // split by subsystem: Zelto_winMain.cpp (start-up, theme, logo, control bar, keys, quit and reset),
 // Zelto_winMain_files.cpp, Zelto_winMain_display.cpp, Zelto_winMain_grid.cpp,
 // Zelto_winMain_playback.cpp, Zelto_winMain_settings.cpp, Zelto_winMain_language.cpp,
@@ -27,6 +28,7 @@
 #include "Zelto_diaGrid.h"
 #include "Zelto_diaSkin.h"
 #include "Zelto_fadShow.h"
+#include "Zelto_draw.h"
 #include "Zelto_read.h"
 
 class QDialog;
@@ -73,27 +75,6 @@ struct objMinMax {
     double dstp = 0.0;
     double dbas = 0.0;
     double dval = 0.0;
-};
-
-// Style and geometry of one display line.
-struct objRows {
-    bool show = true;
-    QString text;
-    QFont font;
-    QColor colB;
-    QColor colF;
-    QColor colO;
-    int x = 0;
-    int y = 0;
-    int widt = 0;
-    int heig = 0;
-    int spac = 0;
-    int savH = 0;
-    int savS = 0;
-    int hori = 0;
-    int vert = 0;
-    int outl = 0;
-    double rota = 0.0;
 };
 
 class winMain : public QWidget, public objFileRead {
@@ -325,15 +306,16 @@ public:
     void fRowsFontChan();
     void fRowsHeigCalc();
     void fRowsWidtCalc();
-    // The picture of one line, drawn from its record at the given size.
-    static QImage fRowsTextPict(const objRows& r, int w, int h);
+    // The picture of one line, drawn from its record at the given size (see fLinePict).
+    static QImage fRowsTextPict(const objRows& r, int w, int h) { return fLinePict(r, w, h); }
     // The line's text with every tag but the three style tags removed.
-    static QString fRowsTextSafe(const QString& sText);
+    static QString fRowsTextSafe(const QString& sText) { return fLineSafe(sText); }
     // ---- drawing ahead
-    // The picture of one line; with bTile the outlined copy is drawn strip by strip (the same pixels,
-    // much faster for long outlined lines), without it in one piece. pTile, if given, tells whether
-    // strips were used.
-    static QImage fRowsTextPict(const objRows& r, int w, int h, bool bTile, bool* pTile = nullptr);
+    // The picture of one line, in strips or in one piece (see fLinePict).
+    static QImage fRowsTextPict(const objRows& r, int w, int h, bool bTile, bool* pTile = nullptr)
+    {
+        return fLinePict(r, w, h, bTile, pTile);
+    }
     // A line picture and what it was drawn from.
     struct objRowsPict {
         objRows rows;
