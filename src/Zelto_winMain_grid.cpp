@@ -370,8 +370,8 @@ void winMain::fGridFontSize()
         return;
     const int n = qBound(1, objRowsNumb.valu, 4);
     fFileTextMaxi(-1, 0, 0, 0, 0, 0);
-    const QFontMetrics fmGrid(gGridFont);
-    const QFontMetrics fmRows(gRowsFont);
+    objTextWidt fmGrid(gGridFont);
+    objTextWidt fmRows(gRowsFont);
     for (int r = 0; r <= gRowsMaxi && r < griText->rowCount(); ++r)
         for (int c = 1; c <= n + 2; ++c) {
             QTableWidgetItem* item = griText->item(r, c);
@@ -381,7 +381,7 @@ void winMain::fGridFontSize()
             if (c >= 3) {
                 const QString t = item->text();
                 // The file's problems were found when it was read; only the widths are new.
-                fFileTextMaxi(fmGrid.horizontalAdvance(t), fmRows.horizontalAdvance(t), int(t.size()), r, r, c,
+                fFileTextMaxi(fmGrid.fWidt(t), fmRows.fWidt(t), int(t.size()), r, r, c,
                               false);
             }
         }
