@@ -10,13 +10,13 @@
 
 namespace {
 
-// Sets the reading progress for line n of the bar's maximum. The bar moves by whole pixels, so it is
-// set once per pixel of its width and at the last line: setting it for every line costs more than
-// reading the line (each call works out whether it must repaint) and shows nothing more.
+// Sets the reading progress for line n of the bar's maximum: a hundred times in a reading at most,
+// and at the last line. Each change of its value that shows repaints the bar at once, which costs
+// more than reading many lines.
 void fFileBarSet(QProgressBar* bar, int n)
 {
     const int total = bar->maximum();
-    const int step = qMax(1, total / qMax(1, bar->width()));
+    const int step = qMax(1, (total + 99) / 100);
     if (n % step == 0 || n >= total)
         bar->setValue(n);
 }
@@ -174,7 +174,10 @@ void winMain::fFileDone()
     gRowsMaxi = griText->rowCount() - 1;
     objRowsNumb.valu = qMax(1, gGridCols);
     fRowsChck();
+    // fGridInit lays the rows out below.
+    gGridHold = true;
     fRowsNumb();
+    gGridHold = false;
     fRowsFramInit();
     if (gConf <= 1)
         fRowsFontChan();
