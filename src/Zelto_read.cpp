@@ -434,19 +434,42 @@ int objFileRead::fFileSize(QString sFile)
 QString objFileRead::fGridTextClean(QString sText)
 {
     sText = sText.trimmed();
-    for (const char* tag : {"<b>", "</b>", "<i>", "</i>", "<u>", "</u>"})
-        sText.remove(QLatin1String(tag));
+    if (sText.contains(u'<'))
+        for (const char* tag : {"<b>", "</b>", "<i>", "</i>", "<u>", "</u>"})
+            sText.remove(QLatin1String(tag));
     return sText;
 }
 
 QString objFileRead::fFileLineForm(QString sLine)
 {
     sLine = sLine.trimmed();
-    sLine.replace(u'\t', u' ');
-    static const char* const pairs[][2] = {{"  ", " "}, {"( ", "("}, {" )", ")"}, {"[ ", "["}, {" ]", "]"},
-                                           {"{ ", "{"}, {" }", "}"}, {"<<", "<"}, {">>", ">"}};
-    for (const auto& p : pairs)
-        sLine.replace(QLatin1String(p[0]), QLatin1String(p[1]));
+    // Most lines hold none of what the passes below look for: one look at each character first.
+    bool pass = false;
+    bool anyTag = false;
+    for (qsizetype i = 0; i < sLine.size() && !pass; ++i) {
+        switch (sLine.at(i).unicode()) {
+        case u'\t': case u'(': case u')': case u'[': case u']': case u'{': case u'}': case u'>':
+            pass = true;
+            break;
+        case u'<':
+            anyTag = true;
+            pass = pass || (i + 1 < sLine.size() && sLine.at(i + 1) == u'<');
+            break;
+        case u' ':
+            pass = i + 1 < sLine.size() && sLine.at(i + 1) == u' ';
+            break;
+        default:
+            break;
+        }
+    }
+    if (pass) {
+        anyTag = true;
+        sLine.replace(u'\t', u' ');
+        static const char* const pairs[][2] = {{"  ", " "}, {"( ", "("}, {" )", ")"}, {"[ ", "["}, {" ]", "]"},
+                                               {"{ ", "{"}, {" }", "}"}, {"<<", "<"}, {">>", ">"}};
+        for (const auto& p : pairs)
+            sLine.replace(QLatin1String(p[0]), QLatin1String(p[1]));
+    }
 
     struct Tag {
         const char* open;
@@ -456,6 +479,8 @@ QString objFileRead::fFileLineForm(QString sLine)
     Tag tags[3] = {{"<b>", "</b>", bB}, {"<i>", "</i>", bI}, {"<u>", "</u>", bU}};
     bool changed = false;
     for (Tag& t : tags) {
+        if (!anyTag)
+            break;
         const QLatin1String open(t.open), close(t.close);
         if (sLine.contains(open) && !sLine.contains(close)) {
             sLine += close;
