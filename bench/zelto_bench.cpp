@@ -3,8 +3,8 @@
 //   - one manual step that shows a title of four full-width lines, plain and with outline and
 //     rotation, drawn on the spot and drawn ahead while the display was blank;
 //   - the title clock against the wall clock over 60 s of real ticks at speed 1.00 and 1.10;
-//   - peak memory after loading 50,000 titles (in a child run of this program, so that nothing
-//     measured before counts).
+//   - peak memory after loading 50,000 titles and a second file of as many over them (in a child
+//     run of this program, so that nothing measured before counts).
 // It runs headless and touches nothing of the user's: offscreen platform (unless one is set), HOME
 // and the working folder in a temporary folder, every modal dialog answered at once.
 //
@@ -402,6 +402,10 @@ int runMemory(winMain* w)
     idle();
     std::printf("memory-base %s\nmemory-peak %s\nmemory-rss %s\ntitles %d\n", qPrintable(base),
                 qPrintable(procStatus("VmHWM")), qPrintable(procStatus("VmRSS")), w->gRowsMaxi - 1);
+    // A second file of as many titles read over the first: its rows replace the first one's.
+    w->fFileDialRepo(writeFile(QStringLiteral("mem2.srt"), makeSrt(50000)));
+    idle();
+    std::printf("memory-peak2 %s\nmemory-rss2 %s\n", qPrintable(procStatus("VmHWM")), qPrintable(procStatus("VmRSS")));
     return 0;
 }
 
@@ -410,7 +414,7 @@ void benchMemory()
     QProcess p;
     p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--memory")});
     p.waitForFinished(300000);
-    QString base, peak, rss;
+    QString base, peak, rss, peak2, rss2;
     for (const QString& line : QString::fromLocal8Bit(p.readAllStandardOutput()).split('\n')) {
         if (line.startsWith("memory-base "))
             base = line.mid(12);
@@ -418,10 +422,16 @@ void benchMemory()
             peak = line.mid(12);
         else if (line.startsWith("memory-rss "))
             rss = line.mid(11);
+        else if (line.startsWith("memory-peak2 "))
+            peak2 = line.mid(13);
+        else if (line.startsWith("memory-rss2 "))
+            rss2 = line.mid(12);
     }
     std::printf("\nPeak memory (VmHWM, fresh process): %s after start-up, %s after loading 50,000 SubRip\n"
                 "titles (VmRSS then %s)\n",
                 qPrintable(base), qPrintable(peak), qPrintable(rss));
+    std::printf("  %s after reading a second file of 50,000 SubRip titles over it (VmRSS then %s)\n",
+                qPrintable(peak2), qPrintable(rss2));
 }
 
 } // namespace

@@ -103,9 +103,13 @@ bool winMain::fFileOpen(QStringList& lLines)
         fFileFail(oFile);
         return false;
     }
-    const QByteArray bytes = oFile.readAll();
+    QByteArray bytes = oFile.readAll();
     oFile.close();
+    // The file before leaves the grid before this one's text is decoded: the two are never held
+    // at once.
+    fFileRese();
     lLines = fFileText(bytes);
+    bytes = QByteArray();
 
     barFile = new QProgressBar(winWind);
     barFile->setGeometry(fraMenu->x(), fCalcPosY(21, fraMenu), fraMenu->width(), 20);
@@ -159,7 +163,6 @@ void winMain::fFileRead()
     QStringList lines;
     if (!fFileOpen(lines))
         return;
-    fFileRese();
     int cols = 0;
     const QList<QStringList> rows = fFileReadRows(lines, cols, [this](int n) { fFileBarSet(barFile, n); });
     fFileFill(rows);
@@ -204,7 +207,6 @@ void winMain::fFileReadSrtx()
     QStringList lines;
     if (!fFileOpen(lines))
         return;
-    fFileRese();
     int cols = 0;
     const QList<QStringList> rows = fFileReadSrtxRows(lines, cols, [this](int n) { fFileBarSet(barFile, n); });
     fFileFill(rows);
