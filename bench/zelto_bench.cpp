@@ -398,12 +398,14 @@ int runMemory(winMain* w)
 {
     const QString base = procStatus("VmHWM");
     const QString path = writeFile(QStringLiteral("mem.srt"), makeSrt(50000));
+    // Both files are written first, so that what writing takes is not counted with the grid.
+    const QString path2 = writeFile(QStringLiteral("mem2.srt"), makeSrt(50000));
     w->fFileDialRepo(path);
     idle();
     std::printf("memory-base %s\nmemory-peak %s\nmemory-rss %s\ntitles %d\n", qPrintable(base),
                 qPrintable(procStatus("VmHWM")), qPrintable(procStatus("VmRSS")), w->gRowsMaxi - 1);
     // A second file of as many titles read over the first: its rows replace the first one's.
-    w->fFileDialRepo(writeFile(QStringLiteral("mem2.srt"), makeSrt(50000)));
+    w->fFileDialRepo(path2);
     idle();
     std::printf("memory-peak2 %s\nmemory-rss2 %s\n", qPrintable(procStatus("VmHWM")), qPrintable(procStatus("VmRSS")));
     return 0;
