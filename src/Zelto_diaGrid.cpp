@@ -557,3 +557,57 @@ void diaGridC::fGridMarkRows()
     n->setForeground(it->foreground());
     setItem(r, 0, n);
 }
+
+// ---------------------------------------------------------------- title cells
+
+objGridItem::objGridItem(const QString& sText, int iC) : QTableWidgetItem(sText, kType), iCol(quint8(qBound(0, iC, 6))) {}
+
+QVariant objGridItem::data(int role) const
+{
+    const bool own = (role == Qt::FontRole && bFont) || (role == Qt::BackgroundRole && (bBack || !bTint))
+        || (role == Qt::ForegroundRole && (bFore || !bTint));
+    if (own || (role != Qt::FontRole && role != Qt::BackgroundRole && role != Qt::ForegroundRole))
+        return QTableWidgetItem::data(role);
+    const auto* grid = static_cast<const diaGridC*>(tableWidget());
+    if (!grid)
+        return QTableWidgetItem::data(role);
+    if (role == Qt::FontRole)
+        return grid->gCellFont;
+    const QBrush& b = role == Qt::BackgroundRole ? grid->gCellBack : grid->gCellFore[iCol];
+    return b.style() != Qt::NoBrush ? QVariant(b) : QVariant();
+}
+
+void objGridItem::setData(int role, const QVariant& value)
+{
+    if (role == Qt::FontRole)
+        bFont = true;
+    else if (role == Qt::BackgroundRole)
+        bBack = true;
+    else if (role == Qt::ForegroundRole)
+        bFore = true;
+    QTableWidgetItem::setData(role, value);
+}
+
+void objGridItem::fTint()
+{
+    // The own values are emptied rather than removed; the flags say they no longer count.
+    if (bBack)
+        QTableWidgetItem::setData(Qt::BackgroundRole, QVariant());
+    if (bFore)
+        QTableWidgetItem::setData(Qt::ForegroundRole, QVariant());
+    bBack = bFore = false;
+    bTint = true;
+}
+
+void objGridItem::fKeepFont()
+{
+    if (!bFont)
+        setData(Qt::FontRole, data(Qt::FontRole));
+}
+
+void objGridItem::fDropFont()
+{
+    if (bFont)
+        QTableWidgetItem::setData(Qt::FontRole, QVariant());
+    bFont = false;
+}

@@ -87,6 +87,12 @@ class diaGridC : public QTableWidget {
 public:
     diaGridC(diaGridSkin* parent, QWidget* wind, QFrame* menu);
 
+    // What a title cell (objGridItem) shows when it has no font or colours of its own: held once
+    // here rather than in each of the many thousand cells of a long file.
+    QFont gCellFont;
+    QBrush gCellBack;
+    QBrush gCellFore[7];
+
     diaGridSkin* parEnt = nullptr;
     QWidget* parWin = nullptr;
     QFrame* parMen = nullptr;
@@ -119,6 +125,31 @@ protected:
 
 private:
     QDialog* fDialCrea(int pWidt, const QString& sEdit);
+};
+
+// A title cell. Its font is the grid's gCellFont and, once the grid's colours have been laid out
+// over it (bTint), its colours are the grid's gCellBack and gCellFore of its column, until a font
+// or colour is set on the cell itself.
+class objGridItem : public QTableWidgetItem {
+public:
+    static constexpr int kType = QTableWidgetItem::UserType + 1;
+    objGridItem(const QString& sText, int iC);
+    QVariant data(int role) const override;
+    void setData(int role, const QVariant& value) override;
+    // Back to the grid's colours, dropping the cell's own.
+    void fTint();
+    // The cell keeps the font it shows now as its own.
+    void fKeepFont();
+    // The cell's own font goes: it shows the grid's again.
+    void fDropFont();
+    bool fOwnFont() const { return bFont; }
+
+private:
+    quint8 iCol = 0;
+    bool bTint = false;
+    bool bFont = false;
+    bool bBack = false;
+    bool bFore = false;
 };
 
 #endif

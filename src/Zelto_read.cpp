@@ -259,6 +259,132 @@ bool fConfFont(QFont& rFont, const QString& sField, const QString& sValu, const 
     return true;
 }
 
+// ---------------------------------------------------------------- widths of lines
+
+namespace {
+
+// The characters a line measured by words may hold: Latin, Greek and Cyrillic letters, digits and
+// the punctuation of such texts. No marks, no blanks but U+0020, no controls.
+bool fWidtCand(char32_t c)
+{
+    if (c >= 0x21 && c <= 0x7E)
+        return true;
+    if (c >= 0xA1 && c <= 0x24F)
+        return c != 0xAD;
+    if (c >= 0x386 && c <= 0x3CE)
+        return c != 0x387 && c != 0x3A2;
+    if (c >= 0x400 && c <= 0x4FF)
+        return c < 0x483 || c > 0x489;
+    switch (c) {
+    case 0x2010: case 0x2011: case 0x2012: case 0x2013: case 0x2014: case 0x2015:
+    case 0x2018: case 0x2019: case 0x201A: case 0x201B: case 0x201C: case 0x201D: case 0x201E: case 0x201F:
+    case 0x2020: case 0x2021: case 0x2022: case 0x2026: case 0x2030: case 0x2039: case 0x203A:
+    case 0x20AC: case 0x2116: case 0x2122:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+objTextWidt::objTextWidt(const QFont& font) : mFont(font), mMetr(font), mMetF(font), mSafe(kSafeSize, 0)
+{
+    const int stretch = font.stretch();
+    bWord = font.letterSpacing() == 0 && font.wordSpacing() == 0 && font.capitalization() == QFont::MixedCase
+        && (stretch == 0 || stretch == 100);
+    mBlan = fFixe(u" ");
+    if (mBlan <= 0)
+        bWord = false;
+}
+
+qint64 objTextWidt::fFixe(QStringView sText) const
+{
+    // QFontMetricsF gives Qt's fixed-point sum as a double, which holds it exactly.
+    return qRound64(mMetF.horizontalAdvance(sText.toString()) * 64);
+}
+
+bool objTextWidt::fSafe(char32_t c)
+{
+    unsigned char& k = mSafe[c];
+    if (k == 0) {
+        bool ok = fWidtCand(c) && mMetr.inFontUcs4(c);
+        if (ok) {
+            // A word starts after a blank: the pair must not be kerned or joined.
+            const QString one{QChar(char16_t(c))};
+            ok = fFixe(QString(u' ' + one)) == mBlan + fFixe(one);
+        }
+        k = ok ? 1 : 2;
+    }
+    return k == 1;
+}
+
+int objTextWidt::fWidt(const QString& sText)
+{
+    return fWidt(QStringView(sText));
+}
+
+int objTextWidt::fWidt(QStringView sText)
+{
+    const qsizetype n = sText.size();
+    if (n == 0)
+        return 0;
+    auto whole = [&] { return mMetr.horizontalAdvance(sText.toString()); };
+    if (!bWord)
+        return whole();
+    // One script at most (Qt shapes a run of one script at a time; common characters take the
+    // script of the letters around them), and only characters known to be safe.
+    QChar::Script line = QChar::Script_Common;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = sText[i].unicode();
+        if (u == u' ')
+            continue;
+        if (u >= kSafeSize || !fSafe(u))
+            return whole();
+        const QChar::Script sc = QChar::script(u);
+        if (sc == QChar::Script_Common)
+            continue;
+        if (line == QChar::Script_Common)
+            line = sc;
+        else if (sc != line)
+            return whole();
+    }
+    // Words with their blanks after them. A word of common characters only (digits, dashes) is
+    // kept with its neighbour: alone it would be shaped as no script, in the line as the line's.
+    qint64 sum = 0;
+    auto part = [&](qsizetype from, qsizetype to) {
+        const QString key = sText.mid(from, to - from).toString();
+        auto it = mWord.constFind(key);
+        if (it == mWord.constEnd()) {
+            if (mWord.size() > 100000)
+                mWord.clear();
+            it = mWord.insert(key, fFixe(key));
+        }
+        sum += it.value();
+    };
+    qsizetype segFrom = 0;
+    bool segHas = false;
+    for (qsizetype i = 0; i < n;) {
+        qsizetype j = i;
+        bool has = false;
+        for (; j < n && sText[j] != u' '; ++j)
+            if (QChar::script(sText[j].unicode()) != QChar::Script_Common)
+                has = true;
+        for (; j < n && sText[j] == u' '; ++j) {
+        }
+        if (i > segFrom && (line == QChar::Script_Common || (segHas && has))) {
+            part(segFrom, i);
+            segFrom = i;
+            segHas = false;
+        }
+        segHas = segHas || has;
+        i = j;
+    }
+    part(segFrom, n);
+    // Rounded as Qt rounds its fixed-point width to whole pixels.
+    return int((sum + 32) >> 6);
+}
+
 // ---------------------------------------------------------------- encoding and lines
 
 void objFileRead::fFileEncoding(const QByteArray& bytes)
@@ -308,19 +434,42 @@ int objFileRead::fFileSize(QString sFile)
 QString objFileRead::fGridTextClean(QString sText)
 {
     sText = sText.trimmed();
-    for (const char* tag : {"<b>", "</b>", "<i>", "</i>", "<u>", "</u>"})
-        sText.remove(QLatin1String(tag));
+    if (sText.contains(u'<'))
+        for (const char* tag : {"<b>", "</b>", "<i>", "</i>", "<u>", "</u>"})
+            sText.remove(QLatin1String(tag));
     return sText;
 }
 
 QString objFileRead::fFileLineForm(QString sLine)
 {
     sLine = sLine.trimmed();
-    sLine.replace(u'\t', u' ');
-    static const char* const pairs[][2] = {{"  ", " "}, {"( ", "("}, {" )", ")"}, {"[ ", "["}, {" ]", "]"},
-                                           {"{ ", "{"}, {" }", "}"}, {"<<", "<"}, {">>", ">"}};
-    for (const auto& p : pairs)
-        sLine.replace(QLatin1String(p[0]), QLatin1String(p[1]));
+    // Most lines hold none of what the passes below look for: one look at each character first.
+    bool pass = false;
+    bool anyTag = false;
+    for (qsizetype i = 0; i < sLine.size() && !pass; ++i) {
+        switch (sLine.at(i).unicode()) {
+        case u'\t': case u'(': case u')': case u'[': case u']': case u'{': case u'}': case u'>':
+            pass = true;
+            break;
+        case u'<':
+            anyTag = true;
+            pass = pass || (i + 1 < sLine.size() && sLine.at(i + 1) == u'<');
+            break;
+        case u' ':
+            pass = i + 1 < sLine.size() && sLine.at(i + 1) == u' ';
+            break;
+        default:
+            break;
+        }
+    }
+    if (pass) {
+        anyTag = true;
+        sLine.replace(u'\t', u' ');
+        static const char* const pairs[][2] = {{"  ", " "}, {"( ", "("}, {" )", ")"}, {"[ ", "["}, {" ]", "]"},
+                                               {"{ ", "{"}, {" }", "}"}, {"<<", "<"}, {">>", ">"}};
+        for (const auto& p : pairs)
+            sLine.replace(QLatin1String(p[0]), QLatin1String(p[1]));
+    }
 
     struct Tag {
         const char* open;
@@ -330,6 +479,8 @@ QString objFileRead::fFileLineForm(QString sLine)
     Tag tags[3] = {{"<b>", "</b>", bB}, {"<i>", "</i>", bI}, {"<u>", "</u>", bU}};
     bool changed = false;
     for (Tag& t : tags) {
+        if (!anyTag)
+            break;
         const QLatin1String open(t.open), close(t.close);
         if (sLine.contains(open) && !sLine.contains(close)) {
             sLine += close;
@@ -395,8 +546,8 @@ bool objFileRead::fFileTextMaxi(int iGrid, int iLeng, int iChar, int iRows, int 
 
 QList<QStringList> objFileRead::fFileReadRows(const QStringList& lLines, int& iCols, const fStep& pStep)
 {
-    const QFontMetrics fmGrid(gGridFont);
-    const QFontMetrics fmRows(gRowsFont);
+    objTextWidt fmGrid(gGridFont);
+    objTextWidt fmRows(gRowsFont);
     iCols = 0;
     const int n = int(lLines.size());
     QList<QStringList> rows;
@@ -411,7 +562,7 @@ QList<QStringList> objFileRead::fFileReadRows(const QStringList& lLines, int& iC
         for (int j = 0; j < k; ++j) {
             cell[3 + j] = fFileLineForm(parts.at(j));
             const QString clean = fGridTextClean(parts.at(j));
-            fFileTextMaxi(fmGrid.horizontalAdvance(cell[3 + j]), fmRows.horizontalAdvance(clean),
+            fFileTextMaxi(fmGrid.fWidt(cell[3 + j]), fmRows.fWidt(clean),
                           int(clean.size()), row, row, 3 + j);
         }
         rows << cell;
@@ -424,8 +575,8 @@ QList<QStringList> objFileRead::fFileReadRows(const QStringList& lLines, int& iC
 
 QList<QStringList> objFileRead::fFileReadSrtxRows(const QStringList& lLines, int& iCols, const fStep& pStep)
 {
-    const QFontMetrics fmGrid(gGridFont);
-    const QFontMetrics fmRows(gRowsFont);
+    objTextWidt fmGrid(gGridFont);
+    objTextWidt fmRows(gRowsFont);
     QList<QStringList> rows;
     int stage = 1;
     int numb = 0;
@@ -439,7 +590,7 @@ QList<QStringList> objFileRead::fFileReadSrtxRows(const QStringList& lLines, int
         for (int k = 1; k <= 4; ++k) {
             const QString& text = pend.at(2 + k);
             const QString clean = fGridTextClean(text);
-            fFileTextMaxi(fmGrid.horizontalAdvance(text), fmRows.horizontalAdvance(clean), int(clean.size()), r,
+            fFileTextMaxi(fmGrid.fWidt(text), fmRows.fWidt(clean), int(clean.size()), r,
                           numb, 2 + k);
         }
         rows << pend;

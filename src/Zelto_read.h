@@ -7,11 +7,14 @@
 
 #include <QByteArray>
 #include <QFont>
+#include <QFontMetrics>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 // Font weights between the settings files' scale 0 ... 99 (50 normal, 75 bold) and Qt's 100 ... 1000.
 int fWeigRead(int file);
@@ -23,6 +26,35 @@ bool fConfLine(const QString& sLine, QString& sKey, QString& sValu);
 // A font setting of a display line (the key's part after "RowN"): FontName ("?" for the system's
 // family sSyst), FontSize, FontWeig, FontItal. False when sField is none of them.
 bool fConfFont(QFont& rFont, const QString& sField, const QString& sValu, const QString& sSyst);
+
+// Pixel widths of lines in one font, exactly what QFontMetrics::horizontalAdvance gives, at less
+// cost: a line of Latin, Greek or Cyrillic text is the sum of its words' advances (each word with
+// the blanks after it), kept from the lines before, in Qt's 1/64 pixel units and rounded once at
+// the end as Qt rounds the whole line. That holds only where shaping never reaches across a blank:
+// each character is checked once in the font (no kerning with a blank on either side, a glyph of
+// its own), and a line with anything else (other scripts, marks, other blanks, tabs) is measured
+// whole.
+class objTextWidt {
+public:
+    explicit objTextWidt(const QFont& font);
+    int fWidt(const QString& sText);
+    int fWidt(QStringView sText);
+
+private:
+    // Advance in 1/64 pixel, as Qt adds them up.
+    qint64 fFixe(QStringView sText) const;
+    bool fSafe(char32_t c);
+    QFont mFont;
+    QFontMetrics mMetr;
+    QFontMetricsF mMetF;
+    // The font keeps words apart at all (no letter or word spacing, no case change).
+    bool bWord = false;
+    qint64 mBlan = 0;
+    // Per character below kSafeSize: 0 not looked at yet, 1 safe, 2 not.
+    static constexpr char32_t kSafeSize = 0x2200;
+    std::vector<unsigned char> mSafe;
+    QHash<QString, qint64> mWord;
+};
 
 class objFileRead {
 public:

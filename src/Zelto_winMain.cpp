@@ -217,14 +217,17 @@ void winMain::fWindStyle()
 
 void winMain::fWindBack()
 {
-    if (winWind)
-        winWind->setStyleSheet("background-color:" + gWindBack + ";color:#ffffff;border:none;");
+    // Setting a style sheet, even the same one, polishes every widget of the window again.
+    const QString style = "background-color:" + gWindBack + ";color:#ffffff;border:none;";
+    if (winWind && winWind->styleSheet() != style)
+        winWind->setStyleSheet(style);
 }
 
 void winMain::fWindClear()
 {
-    if (winWind)
-        winWind->setStyleSheet("background-color:#000000;color:#ffffff;border:none;");
+    const QString style = QStringLiteral("background-color:#000000;color:#ffffff;border:none;");
+    if (winWind && winWind->styleSheet() != style)
+        winWind->setStyleSheet(style);
 }
 
 void winMain::fWindTask()

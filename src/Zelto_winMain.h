@@ -353,6 +353,10 @@ public:
     void fGridCrea();
     void fGridZero();
     void fGridItemSetx(QString sText, int iR, int iC);
+    // Makes the grid's cell font gGridFont; the cells made before keep the font they show.
+    void fGridCellFont();
+    // Set while a file is being put into the grid: the rows' colours are laid out once at the end.
+    bool gGridHold = false;
     void fGridInit();
     void fGridInitCols();
     void fGridInitRows();

@@ -380,7 +380,8 @@ void winMain::fRowsNumbAdap()
         // Its visibility button and column mask; its spin boxes follow in fRowsAdapt (fRowsStat).
         fShedVisi(n);
     }
-    fGridInitRows();
+    if (!gGridHold)
+        fGridInitRows();
     fRowsAdapt();
 }
 

@@ -10,13 +10,13 @@
 
 namespace {
 
-// Sets the reading progress for line n of the bar's maximum. The bar moves by whole pixels, so it is
-// set once per pixel of its width and at the last line: setting it for every line costs more than
-// reading the line (each call works out whether it must repaint) and shows nothing more.
+// Sets the reading progress for line n of the bar's maximum: a hundred times in a reading at most,
+// and at the last line. Each change of its value that shows repaints the bar at once, which costs
+// more than reading many lines.
 void fFileBarSet(QProgressBar* bar, int n)
 {
     const int total = bar->maximum();
-    const int step = qMax(1, total / qMax(1, bar->width()));
+    const int step = qMax(1, (total + 99) / 100);
     if (n % step == 0 || n >= total)
         bar->setValue(n);
 }
@@ -103,9 +103,13 @@ bool winMain::fFileOpen(QStringList& lLines)
         fFileFail(oFile);
         return false;
     }
-    const QByteArray bytes = oFile.readAll();
+    QByteArray bytes = oFile.readAll();
     oFile.close();
+    // The file before leaves the grid before this one's text is decoded: the two are never held
+    // at once.
+    fFileRese();
     lLines = fFileText(bytes);
+    bytes = QByteArray();
 
     barFile = new QProgressBar(winWind);
     barFile->setGeometry(fraMenu->x(), fCalcPosY(21, fraMenu), fraMenu->width(), 20);
@@ -159,7 +163,6 @@ void winMain::fFileRead()
     QStringList lines;
     if (!fFileOpen(lines))
         return;
-    fFileRese();
     int cols = 0;
     const QList<QStringList> rows = fFileReadRows(lines, cols, [this](int n) { fFileBarSet(barFile, n); });
     fFileFill(rows);
@@ -174,7 +177,10 @@ void winMain::fFileDone()
     gRowsMaxi = griText->rowCount() - 1;
     objRowsNumb.valu = qMax(1, gGridCols);
     fRowsChck();
+    // fGridInit lays the rows out below.
+    gGridHold = true;
     fRowsNumb();
+    gGridHold = false;
     fRowsFramInit();
     if (gConf <= 1)
         fRowsFontChan();
@@ -201,7 +207,6 @@ void winMain::fFileReadSrtx()
     QStringList lines;
     if (!fFileOpen(lines))
         return;
-    fFileRese();
     int cols = 0;
     const QList<QStringList> rows = fFileReadSrtxRows(lines, cols, [this](int n) { fFileBarSet(barFile, n); });
     fFileFill(rows);

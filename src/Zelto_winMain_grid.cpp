@@ -77,10 +77,35 @@ void winMain::fGridZero()
 
 void winMain::fGridItemSetx(QString sText, int iR, int iC)
 {
-    auto* item = new QTableWidgetItem(sText);
-    item->setFont(gGridFont);
+    fGridCellFont();
+    auto* item = new objGridItem(sText, iC);
     item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
     griText->setItem(iR, iC, item);
+}
+
+namespace {
+
+objGridItem* fGridItem(QTableWidgetItem* item)
+{
+    return item && item->type() == objGridItem::kType ? static_cast<objGridItem*>(item) : nullptr;
+}
+
+} // namespace
+
+void winMain::fGridCellFont()
+{
+    QFont& cell = griText->gCellFont;
+    if (cell == gGridFont && cell.resolveMask() == gGridFont.resolveMask())
+        return;
+    {
+        // Nothing that shows changes.
+        const QSignalBlocker quiet(griText->model());
+        for (int r = 0; r < griText->rowCount(); ++r)
+            for (int c = 0; c < griText->columnCount(); ++c)
+                if (objGridItem* item = fGridItem(griText->item(r, c)))
+                    item->fKeepFont();
+    }
+    cell = gGridFont;
 }
 
 QString winMain::fGridCell(int iRow, int iCol) const
@@ -144,14 +169,23 @@ void winMain::fGridInitRows()
     {
         // The view and the header hear of the new colours and numbers once, not once per cell.
         const QSignalBlocker quiet(model);
+        // The title cells take the colours from the grid; any other cell gets them itself.
+        griText->gCellBack = back;
+        for (int c = 0; c < 7; ++c)
+            griText->gCellFore[c] = c >= 3 && !shown[c - 3] ? gray : text;
         for (int r = 0; r < rows; ++r) {
-            griText->setRowHeight(r, gGridRowsHeig);
+            if (griText->rowHeight(r) != gGridRowsHeig)
+                griText->setRowHeight(r, gGridRowsHeig);
             for (int c = 0; c < 7; ++c) {
                 QTableWidgetItem* item = griText->item(r, c);
                 if (!item)
                     continue;
+                if (objGridItem* cell = fGridItem(item)) {
+                    cell->fTint();
+                    continue;
+                }
                 item->setBackground(back);
-                item->setForeground(c >= 3 && !shown[c - 3] ? gray : text);
+                item->setForeground(griText->gCellFore[c]);
             }
             // Row numbers from 0, the start row. A header item gets its number before it goes in:
             // changing the text of one that is in looks it up among all of them, which would make a
@@ -370,18 +404,35 @@ void winMain::fGridFontSize()
         return;
     const int n = qBound(1, objRowsNumb.valu, 4);
     fFileTextMaxi(-1, 0, 0, 0, 0, 0);
-    const QFontMetrics fmGrid(gGridFont);
-    const QFontMetrics fmRows(gRowsFont);
+    objTextWidt fmGrid(gGridFont);
+    objTextWidt fmRows(gRowsFont);
+    {
+        // The cells measured below show the new font; the others keep the one they show.
+        const QSignalBlocker quiet(griText->model());
+        for (int r = 0; r < griText->rowCount(); ++r)
+            for (int c = 0; c < griText->columnCount(); ++c) {
+                QTableWidgetItem* item = griText->item(r, c);
+                const bool newFont = r <= gRowsMaxi && c >= 1 && c <= n + 2;
+                if (objGridItem* cell = fGridItem(item)) {
+                    if (newFont)
+                        cell->fDropFont();
+                    else
+                        cell->fKeepFont();
+                } else if (item && newFont) {
+                    item->setFont(gGridFont);
+                }
+            }
+        griText->gCellFont = gGridFont;
+    }
     for (int r = 0; r <= gRowsMaxi && r < griText->rowCount(); ++r)
         for (int c = 1; c <= n + 2; ++c) {
             QTableWidgetItem* item = griText->item(r, c);
             if (!item)
                 continue;
-            item->setFont(gGridFont);
             if (c >= 3) {
                 const QString t = item->text();
                 // The file's problems were found when it was read; only the widths are new.
-                fFileTextMaxi(fmGrid.horizontalAdvance(t), fmRows.horizontalAdvance(t), int(t.size()), r, r, c,
+                fFileTextMaxi(fmGrid.fWidt(t), fmRows.fWidt(t), int(t.size()), r, r, c,
                               false);
             }
         }

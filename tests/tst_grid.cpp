@@ -202,6 +202,52 @@ private slots:
         QTest::newRow("20 pt") << 20 << 16 << 20;
     }
 
+    // A new grid font reaches the number, time and shown text columns; the mark column and the
+    // hidden text columns keep the font their cells were made with. The grid paints the same as
+    // when every cell carries its font and colours itself.
+    void gridFontReachAndPixels()
+    {
+        auto w = zt::makeMain();
+        zt::load(w.get(), zt::writeFile("reach.txt", "a first title\\its second line\nshort\n"));
+        const QFont before = w->gGridFont;
+        w->fGridMarkRows(1);
+        w->fGridFontDial();
+        w->diaGridFont->fFontGet(QFont("DejaVu Serif", 12));
+        const int n = w->objRowsNumb.valu;
+        QCOMPARE(n, 2);
+        for (int r = 0; r <= w->gRowsMaxi; ++r)
+            for (int c = 0; c < 7; ++c) {
+                const QTableWidgetItem* cell = w->griText->item(r, c);
+                QVERIFY(cell);
+                QCOMPARE(cell->font(), c >= 1 && c <= n + 2 ? w->gGridFont : before);
+            }
+        // A cell made after the colours were laid out has none of its own, as before.
+        w->fGridItemSetx(QString(), 1, 0);
+        QCOMPARE(w->griText->item(1, 0)->background().style(), Qt::NoBrush);
+        QCOMPARE(w->griText->item(1, 0)->foreground().style(), Qt::NoBrush);
+        QCOMPARE(w->griText->item(1, 0)->font(), w->gGridFont);
+        w->fGridColo();
+        QCOMPARE(w->griText->item(1, 0)->background().color(), QColor(w->gGridBack));
+        QCoreApplication::processEvents();
+        const QImage shown = w->griText->grab().toImage();
+        for (int r = 0; r < w->griText->rowCount(); ++r)
+            for (int c = 0; c < 7; ++c) {
+                QTableWidgetItem* cell = w->griText->item(r, c);
+                const QFont f = cell->font();
+                const QBrush back = cell->background();
+                const QBrush fore = cell->foreground();
+                auto* own = new QTableWidgetItem(cell->text());
+                own->setFlags(cell->flags());
+                own->setIcon(cell->icon());
+                own->setFont(f);
+                own->setBackground(back);
+                own->setForeground(fore);
+                w->griText->setItem(r, c, own);
+            }
+        QCoreApplication::processEvents();
+        QCOMPARE(w->griText->grab().toImage(), shown);
+    }
+
     void gridFont()
     {
         QFETCH(int, chosen);
