@@ -116,6 +116,11 @@ objCheck fCheckFile(const QString& sFile, const QString& sHome, int iWidt)
         c.erro = QStringLiteral("is a folder");
         return c;
     }
+    // A device or a pipe may never end (/dev/zero) or wait for a writer: only files are read.
+    if (fi.exists() && !fi.isFile()) {
+        c.erro = QStringLiteral("is not a regular file");
+        return c;
+    }
     QFile f(sFile);
     if (!f.open(QIODevice::ReadOnly)) {
         c.erro = f.errorString();

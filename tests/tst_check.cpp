@@ -377,6 +377,15 @@ private slots:
         QCOMPARE(doc["status"].toInt(), code);
     }
 
+    // A device is not read: /dev/zero would never end.
+    void notAFile()
+    {
+        const objRun r = fRun({"/dev/zero"}, true);
+        QVERIFY2(r.done, "hung or crashed");
+        QCOMPARE(r.code, 2);
+        QVERIFY2(r.out.contains("  not readable: is not a regular file\n"), r.out.constData());
+    }
+
     // The text report of a file that stops: where, how much, and the entries as listed.
     void reportStopped()
     {
