@@ -28,6 +28,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include "zelto_xdesk.h"
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/XKBlib.h>
@@ -52,22 +54,11 @@
 #error ZELTO_BIN must name the program
 #endif
 
+using namespace zx;
+
 namespace {
 
 // ---------------------------------------------------------------- small things
-
-bool fWait(const std::function<bool()>& f, int ms, int step = 50)
-{
-    QElapsedTimer t;
-    t.start();
-    while (true) {
-        if (f())
-            return true;
-        if (t.elapsed() > ms)
-            return false;
-        QThread::msleep(step);
-    }
-}
 
 double fMedian(std::vector<double> v)
 {
@@ -87,39 +78,6 @@ double fPerc(std::vector<double> v, double p)
     const size_t k = size_t(std::ceil(p / 100.0 * double(v.size())));
     return v[std::min(v.size() - 1, k == 0 ? 0 : k - 1)];
 }
-
-// A process in a group of its own, so that stopping it stops what it started (mutter under its
-// D-Bus session); it also dies with this program should this one end early.
-void fGroup(QProcess& p)
-{
-    p.setChildProcessModifier([] {
-        ::setpgid(0, 0);
-        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-    });
-}
-
-void fStop(QProcess& p)
-{
-    if (p.state() == QProcess::NotRunning)
-        return;
-    const pid_t g = pid_t(p.processId());
-    ::kill(-g, SIGTERM);
-    if (!p.waitForFinished(3000)) {
-        ::kill(-g, SIGKILL);
-        p.waitForFinished(3000);
-    }
-}
-
-// Windows come and go while they are looked at; an error about one that is gone is no reason to end.
-int fXErr(Display*, XErrorEvent*)
-{
-    return 0;
-}
-
-struct objWin {
-    Window id = 0;
-    QRect geom;
-};
 
 struct objStyle {
     const char* name;
@@ -172,119 +130,27 @@ public:
 
     bool fServStart()
     {
-        fGroup(xvfb);
-        xvfb.setProcessChannelMode(QProcess::SeparateChannels);
-        xvfb.setReadChannel(QProcess::StandardOutput);
-        xvfb.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1920x1080x24", "-nolisten", "tcp", "-noreset"});
-        if (!xvfb.waitForStarted(5000))
+        const QByteArray d = fServOne(xvfb, "Xvfb", {"-screen", "0", "1920x1080x24", "-nolisten", "tcp", "-noreset"});
+        if (d.isEmpty())
             return false;
-        QByteArray out;
-        fWait([&] {
-            xvfb.waitForReadyRead(50);
-            out += xvfb.readAllStandardOutput();
-            return out.contains('\n') || xvfb.state() == QProcess::NotRunning;
-        }, 15000);
-        bool ok = false;
-        const int n = out.trimmed().toInt(&ok);
-        if (!ok)
-            return false;
-        const QByteArray d = ":" + QByteArray::number(n);
-        dpy = XOpenDisplay(d.constData());
+        dpy = zx::fOpen(d);
         if (!dpy)
             return false;
-        XSetErrorHandler(fXErr);
-        qputenv("DISPLAY", d);
         root = DefaultRootWindow(dpy);
         return true;
     }
 
-    QByteArray fProp(Window w, Atom a)
-    {
-        Atom got = 0;
-        int fmt = 0;
-        unsigned long n = 0, left = 0;
-        unsigned char* data = nullptr;
-        if (XGetWindowProperty(dpy, w, a, 0, 1 << 16, False, AnyPropertyType, &got, &fmt, &n, &left, &data) != Success
-            || !data)
-            return QByteArray();
-        const int unit = fmt == 32 ? int(sizeof(long)) : fmt / 8;
-        QByteArray r(reinterpret_cast<const char*>(data), int(n) * unit);
-        XFree(data);
-        return r;
-    }
-
     bool fWmStart()
     {
-        if (sWm == "none")
-            return true;
-        fGroup(wm);
         // Its chatter (D-Bus, compositor notes) would bury the figures.
         wm.setStandardOutputFile(QProcess::nullDevice());
         wm.setStandardErrorFile(QProcess::nullDevice());
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("HOME", tmp.filePath("home"));
-        env.insert("XDG_RUNTIME_DIR", tmp.filePath("run"));
-        env.remove("WAYLAND_DISPLAY");
-        wm.setProcessEnvironment(env);
-        if (sWm == "openbox")
-            wm.start("openbox", {"--sm-disable"});
-        else if (sWm == "xfwm4")
-            wm.start("dbus-run-session", {"--", "xfwm4", "--compositor=off", "--sm-client-disable"});
-        else if (sWm == "mutter")
-            wm.start("dbus-run-session", {"--", "mutter", "--x11", "--replace"});
-        else
-            return false;
-        if (!wm.waitForStarted(5000))
-            return false;
-        // Running once it names itself on the root window and has set up its desktops.
-        const Atom check = XInternAtom(dpy, "_NET_SUPPORTING_WM_CHECK", False);
-        const Atom desks = XInternAtom(dpy, "_NET_NUMBER_OF_DESKTOPS", False);
-        const Atom work = XInternAtom(dpy, "_NET_WORKAREA", False);
-        const bool up = fWait([&] {
-            return fProp(root, check).size() > 0 && fProp(root, desks).size() > 0 && fProp(root, work).size() > 0;
-        }, 20000);
-        QThread::msleep(500);
-        return up;
+        return zx::fWmStart(wm, sWm, dpy, tmp.filePath("home"), tmp.filePath("run"));
     }
 
     // ---- windows
 
-    QList<Window> fKids(Window w)
-    {
-        Window r = 0, p = 0, *k = nullptr;
-        unsigned int n = 0;
-        QList<Window> out;
-        if (XQueryTree(dpy, w, &r, &p, &k, &n) && k) {
-            for (unsigned int i = 0; i < n; ++i)
-                out << k[i];
-            XFree(k);
-        }
-        return out;
-    }
-
-    QList<objWin> fZeltoWins()
-    {
-        QList<objWin> out;
-        std::function<void(Window)> walk = [&](Window w) {
-            XClassHint h;
-            if (XGetClassHint(dpy, w, &h)) {
-                const bool ours = h.res_class && QByteArray(h.res_class).toLower() == "zelto";
-                XFree(h.res_name);
-                XFree(h.res_class);
-                XWindowAttributes a;
-                if (ours && XGetWindowAttributes(dpy, w, &a) && a.map_state == IsViewable) {
-                    int x = 0, y = 0;
-                    Window c = 0;
-                    XTranslateCoordinates(dpy, w, root, 0, 0, &x, &y, &c);
-                    out << objWin{w, QRect(x, y, a.width, a.height)};
-                }
-            }
-            for (Window k : fKids(w))
-                walk(k);
-        };
-        walk(root);
-        return out;
-    }
+    QList<objWin> fZeltoWins() { return zx::fZeltoWins(dpy); }
 
     objWin fFind(const std::function<bool(const QRect&)>& pick)
     {

@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QThread>
 
+#include "zelto_xdesk.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -28,59 +30,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
-
-// Waits until f() holds, up to ms milliseconds.
-bool fWait(const std::function<bool()>& f, int ms, int step = 50)
-{
-    QElapsedTimer t;
-    t.start();
-    while (true) {
-        if (f())
-            return true;
-        if (t.elapsed() > ms)
-            return false;
-        QThread::msleep(step);
-    }
-}
-
-// A process in a group of its own, so that stopping it stops what it started (mutter under its
-// D-Bus session, say).
-// It also dies with the test, should the test itself end early: nothing is left running.
-void fGroup(QProcess& p)
-{
-    p.setChildProcessModifier([] {
-        ::setpgid(0, 0);
-        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-    });
-}
-
-// Windows come and go while the tests look at them (a dialog closing during a walk of the tree):
-// a request about a window that is gone is answered with an error, which Xlib's own handler would
-// turn into an exit of the test.
-int fXErr(Display*, XErrorEvent*)
-{
-    return 0;
-}
-
-void fStop(QProcess& p)
-{
-    if (p.state() == QProcess::NotRunning)
-        return;
-    const pid_t g = pid_t(p.processId());
-    ::kill(-g, SIGTERM);
-    if (!p.waitForFinished(3000)) {
-        ::kill(-g, SIGKILL);
-        p.waitForFinished(3000);
-    }
-}
-
-struct objWin {
-    Window id = 0;
-    QRect geom; // in root coordinates
-};
-
-} // namespace
+using namespace zx;
 
 class TestDesktop : public QObject {
     Q_OBJECT
@@ -98,23 +48,9 @@ class TestDesktop : public QObject {
 
     // Starts an X server that picks a free display number itself and writes it out once it takes
     // clients; returns that display, or "" on failure.
-    QByteArray fServOne(QProcess& p, const QString& prog, QStringList args)
+    QByteArray fServOne(QProcess& p, const QString& prog, const QStringList& args)
     {
-        fGroup(p);
-        p.setProcessChannelMode(QProcess::SeparateChannels);
-        p.setReadChannel(QProcess::StandardOutput);
-        p.start(prog, QStringList{"-displayfd", "1"} + args);
-        if (!p.waitForStarted(5000))
-            return QByteArray();
-        QByteArray out;
-        fWait([&] {
-            p.waitForReadyRead(50);
-            out += p.readAllStandardOutput();
-            return out.contains('\n') || p.state() == QProcess::NotRunning;
-        }, 15000);
-        bool ok = false;
-        const int n = out.trimmed().toInt(&ok);
-        return ok ? ":" + QByteArray::number(n) : QByteArray();
+        return zx::fServOne(p, prog, args);
     }
 
     // One screen of 1920 x 1080, or (two) a desktop of two such monitors side by side: a nested
@@ -133,76 +69,24 @@ class TestDesktop : public QObject {
             if (d.isEmpty())
                 return false;
         }
-        dpy = XOpenDisplay(d.constData());
+        dpy = zx::fOpen(d);
         if (!dpy)
             return false;
-        XSetErrorHandler(fXErr);
-        qputenv("DISPLAY", d);
         root = DefaultRootWindow(dpy);
         return true;
     }
 
     bool fWmStart()
     {
-        if (sWm == "none")
-            return true;
-        fGroup(wm);
         wm.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("HOME", tmp.filePath("home"));
-        env.insert("XDG_RUNTIME_DIR", tmp.filePath("run"));
-        env.remove("WAYLAND_DISPLAY");
-        wm.setProcessEnvironment(env);
-        if (sWm == "openbox")
-            wm.start("openbox", {"--sm-disable"});
-        else if (sWm == "xfwm4")
-            wm.start("dbus-run-session", {"--", "xfwm4", "--compositor=off", "--sm-client-disable"});
-        else if (sWm == "mutter")
-            wm.start("dbus-run-session", {"--", "mutter", "--x11", "--replace"});
-        else
-            return false;
-        if (!wm.waitForStarted(5000))
-            return false;
-        // Running once it names itself on the root window and has set up its desktops; a window
-        // mapped before that may be missed by the manager's start-up (seen with openbox).
-        const Atom check = XInternAtom(dpy, "_NET_SUPPORTING_WM_CHECK", False);
-        const Atom desks = XInternAtom(dpy, "_NET_NUMBER_OF_DESKTOPS", False);
-        const Atom work = XInternAtom(dpy, "_NET_WORKAREA", False);
-        const bool up = fWait([&] {
-            return fProp(root, check).size() > 0 && fProp(root, desks).size() > 0 && fProp(root, work).size() > 0;
-        }, 20000);
-        QThread::msleep(500);
-        return up;
+        return zx::fWmStart(wm, sWm, dpy, tmp.filePath("home"), tmp.filePath("run"));
     }
 
-    QByteArray fProp(Window w, Atom a, Atom type = AnyPropertyType)
-    {
-        Atom got = 0;
-        int fmt = 0;
-        unsigned long n = 0, left = 0;
-        unsigned char* data = nullptr;
-        if (XGetWindowProperty(dpy, w, a, 0, 1 << 16, False, type, &got, &fmt, &n, &left, &data) != Success || !data)
-            return QByteArray();
-        const int unit = fmt == 32 ? int(sizeof(long)) : fmt / 8;
-        QByteArray r(reinterpret_cast<const char*>(data), int(n) * unit);
-        XFree(data);
-        return r;
-    }
+    QByteArray fProp(Window w, Atom a, Atom type = AnyPropertyType) { return zx::fProp(dpy, w, a, type); }
 
     // ---------------------------------------------------------------- windows
 
-    QList<Window> fKids(Window w)
-    {
-        Window r = 0, p = 0, *k = nullptr;
-        unsigned int n = 0;
-        QList<Window> out;
-        if (XQueryTree(dpy, w, &r, &p, &k, &n) && k) {
-            for (unsigned int i = 0; i < n; ++i)
-                out << k[i];
-            XFree(k);
-        }
-        return out; // bottom to top
-    }
+    QList<Window> fKids(Window w) { return zx::fKids(dpy, w); }
 
     Window fParent(Window w)
     {
@@ -238,25 +122,7 @@ class TestDesktop : public QObject {
         return QRect(x, y, a.width, a.height);
     }
 
-    // Every viewable window of the program (class "zelto"), wherever a window manager put it.
-    QList<objWin> fZeltoWins()
-    {
-        QList<objWin> out;
-        std::function<void(Window)> walk = [&](Window w) {
-            XClassHint h;
-            if (XGetClassHint(dpy, w, &h)) {
-                const bool ours = h.res_class && QByteArray(h.res_class).toLower() == "zelto";
-                XFree(h.res_name);
-                XFree(h.res_class);
-                if (ours && fViewable(w))
-                    out << objWin{w, fGeom(w)};
-            }
-            for (Window k : fKids(w))
-                walk(k);
-        };
-        walk(root);
-        return out;
-    }
+    QList<objWin> fZeltoWins() { return zx::fZeltoWins(dpy); }
 
     objWin fFram()
     {
