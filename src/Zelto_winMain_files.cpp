@@ -103,11 +103,10 @@ bool winMain::fFileOpen(QStringList& lLines)
         fFileFail(oFile);
         return false;
     }
+    // The file before leaves the grid before this one is read: the two are never held at once.
+    fFileRese();
     QByteArray bytes = oFile.readAll();
     oFile.close();
-    // The file before leaves the grid before this one's text is decoded: the two are never held
-    // at once.
-    fFileRese();
     lLines = fFileText(bytes);
     bytes = QByteArray();
 
@@ -164,8 +163,12 @@ void winMain::fFileRead()
     if (!fFileOpen(lines))
         return;
     int cols = 0;
-    const QList<QStringList> rows = fFileReadRows(lines, cols, [this](int n) { fFileBarSet(barFile, n); });
-    fFileFill(rows);
+    {
+        const QList<QStringList> rows = fFileReadRows(lines, cols, [this](int n) { fFileBarSet(barFile, n); });
+        lines = QStringList();
+        fFileFill(rows);
+    }
+    // The file's lines and rows are gone before the grid is laid out: that work never adds to them.
     gGridCols = cols;
     fFileDone();
 }
@@ -208,8 +211,12 @@ void winMain::fFileReadSrtx()
     if (!fFileOpen(lines))
         return;
     int cols = 0;
-    const QList<QStringList> rows = fFileReadSrtxRows(lines, cols, [this](int n) { fFileBarSet(barFile, n); });
-    fFileFill(rows);
+    {
+        const QList<QStringList> rows = fFileReadSrtxRows(lines, cols, [this](int n) { fFileBarSet(barFile, n); });
+        lines = QStringList();
+        fFileFill(rows);
+    }
+    // The file's lines and rows are gone before the grid is laid out: that work never adds to them.
     gGridCols = cols;
     fFileDone();
 }
