@@ -9,6 +9,7 @@
 #include <optional>
 #include <uchardet.h>
 
+#include <algorithm>
 #include <iterator>
 #include <limits>
 
@@ -288,8 +289,9 @@ bool fWidtCand(char32_t c)
 
 } // namespace
 
-objTextWidt::objTextWidt(const QFont& font) : mFont(font), mMetr(font), mMetF(font), mSafe(kSafeSize, 0)
+objTextWidt::objTextWidt(const QFont& font) : mFont(font), mMetr(font), mMetF(font), mChar(kSafeSize, 0)
 {
+    static_assert(QChar::ScriptCount + 1 < kUnsafe, "a script and kUnsafe share a byte");
     const int stretch = font.stretch();
     bWord = font.letterSpacing() == 0 && font.wordSpacing() == 0 && font.capitalization() == QFont::MixedCase
         && (stretch == 0 || stretch == 100);
@@ -304,83 +306,132 @@ qint64 objTextWidt::fFixe(QStringView sText) const
     return qRound64(mMetF.horizontalAdvance(sText.toString()) * 64);
 }
 
-bool objTextWidt::fSafe(char32_t c)
+unsigned char objTextWidt::fChar(char16_t c)
 {
-    unsigned char& k = mSafe[c];
+    unsigned char& k = mChar[c];
     if (k == 0) {
         bool ok = fWidtCand(c) && mMetr.inFontUcs4(c);
         if (ok) {
             // A word starts after a blank: the pair must not be kerned or joined.
-            const QString one{QChar(char16_t(c))};
+            const QString one{QChar(c)};
             ok = fFixe(QString(u' ' + one)) == mBlan + fFixe(one);
         }
-        k = ok ? 1 : 2;
+        k = ok ? (unsigned char)(QChar::script(char32_t(c)) + 1) : kUnsafe;
     }
-    return k == 1;
+    return k;
+}
+
+qint64 objTextWidt::fWord(QStringView sWord)
+{
+    const char16_t* p = sWord.utf16();
+    const auto n = quint32(sWord.size());
+    quint32 h = 2166136261u;
+    for (quint32 i = 0; i < n; ++i)
+        h = (h ^ p[i]) * 16777619u;
+    if (mSlot.empty())
+        mSlot.resize(4096);
+    size_t mask = mSlot.size() - 1;
+    for (size_t at = h & mask;; at = (at + 1) & mask) {
+        objWord& w = mSlot[at];
+        if (w.size == 0)
+            break;
+        if (w.hash == h && w.size == n && std::equal(p, p + n, mText.data() + w.from))
+            return w.valu;
+    }
+    // A long run of different words is not all kept.
+    if (mUsed >= 100000) {
+        std::fill(mSlot.begin(), mSlot.end(), objWord());
+        mText.clear();
+        mUsed = 0;
+    }
+    if (2 * (mUsed + 1) > mSlot.size()) {
+        std::vector<objWord> old(2 * mSlot.size());
+        old.swap(mSlot);
+        mask = mSlot.size() - 1;
+        for (const objWord& w : old) {
+            if (w.size == 0)
+                continue;
+            size_t at = w.hash & mask;
+            while (mSlot[at].size != 0)
+                at = (at + 1) & mask;
+            mSlot[at] = w;
+        }
+    }
+    size_t at = h & mask;
+    while (mSlot[at].size != 0)
+        at = (at + 1) & mask;
+    objWord& w = mSlot[at];
+    w.hash = h;
+    w.from = quint32(mText.size());
+    w.size = n;
+    w.valu = fFixe(sWord);
+    mText.insert(mText.end(), p, p + n);
+    ++mUsed;
+    return w.valu;
 }
 
 int objTextWidt::fWidt(const QString& sText)
 {
-    return fWidt(QStringView(sText));
+    return fWidt(QStringView(sText), &sText);
 }
 
 int objTextWidt::fWidt(QStringView sText)
 {
+    return fWidt(sText, nullptr);
+}
+
+int objTextWidt::fWidt(QStringView sText, const QString* pOwn)
+{
     const qsizetype n = sText.size();
     if (n == 0)
         return 0;
-    auto whole = [&] { return mMetr.horizontalAdvance(sText.toString()); };
+    auto whole = [&] { return pOwn ? mMetr.horizontalAdvance(*pOwn) : mMetr.horizontalAdvance(sText.toString()); };
     if (!bWord)
         return whole();
     // One script at most (Qt shapes a run of one script at a time; common characters take the
     // script of the letters around them), and only characters known to be safe.
-    QChar::Script line = QChar::Script_Common;
+    constexpr unsigned char common = QChar::Script_Common + 1;
+    unsigned char line = common;
+    const char16_t* p = sText.utf16();
     for (qsizetype i = 0; i < n; ++i) {
-        const char16_t u = sText[i].unicode();
+        const char16_t u = p[i];
         if (u == u' ')
             continue;
-        if (u >= kSafeSize || !fSafe(u))
+        if (u >= kSafeSize)
             return whole();
-        const QChar::Script sc = QChar::script(u);
-        if (sc == QChar::Script_Common)
+        const unsigned char sc = fChar(u);
+        if (sc == kUnsafe)
+            return whole();
+        if (sc == common)
             continue;
-        if (line == QChar::Script_Common)
+        if (line == common)
             line = sc;
         else if (sc != line)
             return whole();
     }
     // Words with their blanks after them. A word of common characters only (digits, dashes) is
     // kept with its neighbour: alone it would be shaped as no script, in the line as the line's.
+    // Every character but the blank is in mChar by now.
     qint64 sum = 0;
-    auto part = [&](qsizetype from, qsizetype to) {
-        const QString key = sText.mid(from, to - from).toString();
-        auto it = mWord.constFind(key);
-        if (it == mWord.constEnd()) {
-            if (mWord.size() > 100000)
-                mWord.clear();
-            it = mWord.insert(key, fFixe(key));
-        }
-        sum += it.value();
-    };
     qsizetype segFrom = 0;
     bool segHas = false;
     for (qsizetype i = 0; i < n;) {
         qsizetype j = i;
         bool has = false;
-        for (; j < n && sText[j] != u' '; ++j)
-            if (QChar::script(sText[j].unicode()) != QChar::Script_Common)
+        for (; j < n && p[j] != u' '; ++j)
+            if (mChar[p[j]] != common)
                 has = true;
-        for (; j < n && sText[j] == u' '; ++j) {
+        for (; j < n && p[j] == u' '; ++j) {
         }
-        if (i > segFrom && (line == QChar::Script_Common || (segHas && has))) {
-            part(segFrom, i);
+        if (i > segFrom && (line == common || (segHas && has))) {
+            sum += fWord(sText.mid(segFrom, i - segFrom));
             segFrom = i;
             segHas = false;
         }
         segHas = segHas || has;
         i = j;
     }
-    part(segFrom, n);
+    sum += fWord(sText.mid(segFrom));
     // Rounded as Qt rounds its fixed-point width to whole pixels.
     return int((sum + 32) >> 6);
 }
