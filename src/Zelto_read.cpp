@@ -399,7 +399,9 @@ int objTextWidt::fWidt(QStringView sText, const QString* pOwn)
             continue;
         if (u >= kSafeSize)
             return whole();
-        const unsigned char sc = fChar(u);
+        unsigned char sc = mChar[u];
+        if (sc == 0)
+            sc = fChar(u);
         if (sc == kUnsafe)
             return whole();
         if (sc == common)
@@ -675,9 +677,17 @@ QList<QStringList> objFileRead::fFileReadSrtxRows(const QStringList& lLines, int
                 gSrtxHalt = true;
                 break;
             }
-            const QStringList times = line.split(QStringLiteral(" --> "));
-            pend[1] = times.value(0);
-            pend[2] = times.value(1);
+            // The times on either side of the one separator where it belongs; any other line is
+            // cut at each separator.
+            const QLatin1String sep(" --> ");
+            if (line.size() == 29 && line.indexOf(sep) == 12 && line.indexOf(sep, 17) < 0) {
+                pend[1] = line.left(12);
+                pend[2] = line.mid(17);
+            } else {
+                const QStringList times = line.split(sep);
+                pend[1] = times.value(0);
+                pend[2] = times.value(1);
+            }
             stage = 3;
             break;
         }
@@ -858,6 +868,9 @@ bool objFileRead::fFileSrtxVeriText(int iRows, QString sText, int iLine)
     for (qsizetype i = 0; i < n; ++i) {
         const qsizetype at = i;
         char32_t u = sText.at(i).unicode();
+        // Printable ASCII, most of any line, is neither a control nor unassigned.
+        if (u >= 0x20 && u < 0x7F)
+            continue;
         if (QChar::isHighSurrogate(u) && i + 1 < n && sText.at(i + 1).isLowSurrogate()) {
             u = QChar::surrogateToUcs4(sText.at(i), sText.at(i + 1));
             ++i;
