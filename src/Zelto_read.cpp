@@ -146,6 +146,11 @@ QString fFileCodePage(const QByteArray& bytes)
 // no code page is named; without a byte-order mark.
 QString fFileDecode(const QByteArray& bytes, const QString& code)
 {
+    // Windows-1252 reads ASCII as itself, and Qt's Latin-1 conversion is far quicker than the
+    // named converter on a long file.
+    if (code == QLatin1String("windows-1252")
+        && std::none_of(bytes.cbegin(), bytes.cend(), [](char c) { return (c & 0x80) != 0; }))
+        return QString::fromLatin1(bytes);
     if (!code.isEmpty()) {
         QStringDecoder dec(code.toLatin1().constData());
         if (dec.isValid())
