@@ -165,6 +165,8 @@ void winMain::fFileRead()
         return;
     int cols = 0;
     const QList<QStringList> rows = fFileReadRows(lines, cols, [this](int n) { fFileBarSet(barFile, n); });
+    // The file's lines go before the grid's cells come: what the grid keeps of them, the rows hold.
+    lines = QStringList();
     fFileFill(rows);
     gGridCols = cols;
     fFileDone();
@@ -209,6 +211,8 @@ void winMain::fFileReadSrtx()
         return;
     int cols = 0;
     const QList<QStringList> rows = fFileReadSrtxRows(lines, cols, [this](int n) { fFileBarSet(barFile, n); });
+    // The file's lines go before the grid's cells come: what the grid keeps of them, the rows hold.
+    lines = QStringList();
     fFileFill(rows);
     gGridCols = cols;
     fFileDone();
