@@ -326,13 +326,10 @@ unsigned char objTextWidt::fChar(char16_t c)
     return k;
 }
 
-qint64 objTextWidt::fWord(QStringView sWord)
+qint64 objTextWidt::fWord(QStringView sWord, quint32 h)
 {
     const char16_t* p = sWord.utf16();
     const auto n = quint32(sWord.size());
-    quint32 h = 2166136261u;
-    for (quint32 i = 0; i < n; ++i)
-        h = (h ^ p[i]) * 16777619u;
     if (mSlot.empty())
         mSlot.resize(4096);
     size_t mask = mSlot.size() - 1;
@@ -394,51 +391,61 @@ int objTextWidt::fWidt(QStringView sText, const QString* pOwn)
     if (!bWord)
         return whole();
     // One script at most (Qt shapes a run of one script at a time; common characters take the
-    // script of the letters around them), and only characters known to be safe.
+    // script of the letters around them), and only characters known to be safe. On the way, the
+    // words with their blanks after them: where each starts, its hash, whether it has a letter
+    // of a script.
     constexpr unsigned char common = QChar::Script_Common + 1;
     unsigned char line = common;
     const char16_t* p = sText.utf16();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t u = p[i];
-        if (u == u' ')
-            continue;
-        if (u >= kSafeSize)
-            return whole();
-        unsigned char sc = mChar[u];
-        if (sc == 0)
-            sc = fChar(u);
-        if (sc == kUnsafe)
-            return whole();
-        if (sc == common)
-            continue;
-        if (line == common)
-            line = sc;
-        else if (sc != line)
-            return whole();
-    }
-    // Words with their blanks after them. A word of common characters only (digits, dashes) is
-    // kept with its neighbour: alone it would be shaped as no script, in the line as the line's.
-    // Every character but the blank is in mChar by now.
-    qint64 sum = 0;
-    qsizetype segFrom = 0;
-    bool segHas = false;
+    mWords.clear();
     for (qsizetype i = 0; i < n;) {
-        qsizetype j = i;
+        const qsizetype from = i;
+        quint32 h = kHashBase;
         bool has = false;
-        for (; j < n && p[j] != u' '; ++j)
-            if (mChar[p[j]] != common)
-                has = true;
-        for (; j < n && p[j] == u' '; ++j) {
+        for (; i < n && p[i] != u' '; ++i) {
+            const char16_t u = p[i];
+            if (u >= kSafeSize)
+                return whole();
+            unsigned char sc = mChar[u];
+            if (sc == 0)
+                sc = fChar(u);
+            if (sc == kUnsafe)
+                return whole();
+            h = (h ^ u) * kHashStep;
+            if (sc == common)
+                continue;
+            has = true;
+            if (line == common)
+                line = sc;
+            else if (sc != line)
+                return whole();
         }
-        if (i > segFrom && (line == common || (segHas && has))) {
-            sum += fWord(sText.mid(segFrom, i - segFrom));
-            segFrom = i;
-            segHas = false;
-        }
-        segHas = segHas || has;
-        i = j;
+        for (; i < n && p[i] == u' '; ++i)
+            h = (h ^ u' ') * kHashStep;
+        mWords.push_back({quint32(from), h, has});
     }
-    sum += fWord(sText.mid(segFrom));
+    // A word of common characters only (digits, dashes) is measured with its neighbour: alone it
+    // would be shaped as no script, in the line as the line's. A part of several words hashes
+    // their hashes.
+    qint64 sum = 0;
+    const size_t words = mWords.size();
+    size_t seg = 0;
+    quint32 segHash = mWords[0].hash;
+    bool segHas = mWords[0].has;
+    for (size_t k = 1; k < words; ++k) {
+        const objLineWord& w = mWords[k];
+        if (line == common || (segHas && w.has)) {
+            const qsizetype from = mWords[seg].from;
+            sum += fWord(sText.mid(from, qsizetype(w.from) - from), segHash);
+            seg = k;
+            segHash = w.hash;
+            segHas = w.has;
+        } else {
+            segHash = (segHash ^ w.hash) * kHashStep + 0x9E3779B9u;
+            segHas = segHas || w.has;
+        }
+    }
+    sum += fWord(sText.mid(mWords[seg].from), segHash);
     // Rounded as Qt rounds its fixed-point width to whole pixels.
     return int((sum + 32) >> 6);
 }
@@ -506,8 +513,12 @@ QString objFileRead::fFileLineForm(QString sLine)
     bool anyTag = false;
     for (qsizetype i = 0; i < sLine.size() && !pass; ++i) {
         switch (sLine.at(i).unicode()) {
-        case u'\t': case u'(': case u')': case u'[': case u']': case u'{': case u'}': case u'>':
+        case u'\t': case u'(': case u')': case u'[': case u']': case u'{': case u'}':
             pass = true;
+            break;
+        case u'>':
+            // Only ">>" is replaced; a closing tag's ">" alone asks for no pass.
+            pass = i + 1 < sLine.size() && sLine.at(i + 1) == u'>';
             break;
         case u'<':
             anyTag = true;

@@ -46,8 +46,9 @@ private:
     qint64 fFixe(QStringView sText) const;
     // What a character below kSafeSize is to the measure by words: kUnsafe, or its script + 1.
     unsigned char fChar(char16_t c);
-    // The advance of a word (with its blanks) from the lines before, measured on first sight.
-    qint64 fWord(QStringView sWord);
+    // The advance of a word or words (with the blanks after them) from the lines before, measured
+    // on first sight; h is the hash fWidt made of it.
+    qint64 fWord(QStringView sWord, quint32 h);
     QFont mFont;
     QFontMetrics mMetr;
     QFontMetricsF mMetF;
@@ -70,6 +71,15 @@ private:
     std::vector<objWord> mSlot;
     std::vector<char16_t> mText;
     size_t mUsed = 0;
+    static constexpr quint32 kHashBase = 2166136261u;
+    static constexpr quint32 kHashStep = 16777619u;
+    // The words of the line being measured, kept to spare an allocation per line.
+    struct objLineWord {
+        quint32 from;
+        quint32 hash;
+        bool has;
+    };
+    std::vector<objLineWord> mWords;
 };
 
 class objFileRead {
