@@ -230,7 +230,7 @@ private slots:
         QByteArray line;
         QString text;
         for (int k = 0; k < 3; ++k)
-            for (char16_t c = 1; c < 0x80; ++c)
+            for (char16_t c = 0; c < 0x80; ++c)
                 if (c != u'\n' && c != u'\r') {
                     line += char(c);
                     text += QChar(c);
