@@ -9,6 +9,7 @@
 #include <optional>
 #include <uchardet.h>
 
+#include <algorithm>
 #include <iterator>
 #include <limits>
 
@@ -145,6 +146,11 @@ QString fFileCodePage(const QByteArray& bytes)
 // no code page is named; without a byte-order mark.
 QString fFileDecode(const QByteArray& bytes, const QString& code)
 {
+    // Windows-1252 reads ASCII as itself, and Qt's Latin-1 conversion is far quicker than the
+    // named converter on a long file.
+    if (code == QLatin1String("windows-1252")
+        && std::none_of(bytes.cbegin(), bytes.cend(), [](char c) { return (c & 0x80) != 0; }))
+        return QString::fromLatin1(bytes);
     if (!code.isEmpty()) {
         QStringDecoder dec(code.toLatin1().constData());
         if (dec.isValid())
@@ -288,8 +294,9 @@ bool fWidtCand(char32_t c)
 
 } // namespace
 
-objTextWidt::objTextWidt(const QFont& font) : mFont(font), mMetr(font), mMetF(font), mSafe(kSafeSize, 0)
+objTextWidt::objTextWidt(const QFont& font) : mFont(font), mMetr(font), mMetF(font), mChar(kSafeSize, 0)
 {
+    static_assert(QChar::ScriptCount + 1 < kUnsafe, "a script and kUnsafe share a byte");
     const int stretch = font.stretch();
     bWord = font.letterSpacing() == 0 && font.wordSpacing() == 0 && font.capitalization() == QFont::MixedCase
         && (stretch == 0 || stretch == 100);
@@ -304,83 +311,141 @@ qint64 objTextWidt::fFixe(QStringView sText) const
     return qRound64(mMetF.horizontalAdvance(sText.toString()) * 64);
 }
 
-bool objTextWidt::fSafe(char32_t c)
+unsigned char objTextWidt::fChar(char16_t c)
 {
-    unsigned char& k = mSafe[c];
+    unsigned char& k = mChar[c];
     if (k == 0) {
         bool ok = fWidtCand(c) && mMetr.inFontUcs4(c);
         if (ok) {
             // A word starts after a blank: the pair must not be kerned or joined.
-            const QString one{QChar(char16_t(c))};
+            const QString one{QChar(c)};
             ok = fFixe(QString(u' ' + one)) == mBlan + fFixe(one);
         }
-        k = ok ? 1 : 2;
+        k = ok ? (unsigned char)(QChar::script(char32_t(c)) + 1) : kUnsafe;
     }
-    return k == 1;
+    return k;
+}
+
+qint64 objTextWidt::fWord(QStringView sWord, quint32 h)
+{
+    const char16_t* p = sWord.utf16();
+    const auto n = quint32(sWord.size());
+    if (mSlot.empty())
+        mSlot.resize(4096);
+    size_t mask = mSlot.size() - 1;
+    for (size_t at = h & mask;; at = (at + 1) & mask) {
+        objWord& w = mSlot[at];
+        if (w.size == 0)
+            break;
+        if (w.hash == h && w.size == n && std::equal(p, p + n, mText.data() + w.from))
+            return w.valu;
+    }
+    // A long run of different words is not all kept.
+    if (mUsed >= 100000) {
+        std::fill(mSlot.begin(), mSlot.end(), objWord());
+        mText.clear();
+        mUsed = 0;
+    }
+    if (2 * (mUsed + 1) > mSlot.size()) {
+        std::vector<objWord> old(2 * mSlot.size());
+        old.swap(mSlot);
+        mask = mSlot.size() - 1;
+        for (const objWord& w : old) {
+            if (w.size == 0)
+                continue;
+            size_t at = w.hash & mask;
+            while (mSlot[at].size != 0)
+                at = (at + 1) & mask;
+            mSlot[at] = w;
+        }
+    }
+    size_t at = h & mask;
+    while (mSlot[at].size != 0)
+        at = (at + 1) & mask;
+    objWord& w = mSlot[at];
+    w.hash = h;
+    w.from = quint32(mText.size());
+    w.size = n;
+    w.valu = fFixe(sWord);
+    mText.insert(mText.end(), p, p + n);
+    ++mUsed;
+    return w.valu;
 }
 
 int objTextWidt::fWidt(const QString& sText)
 {
-    return fWidt(QStringView(sText));
+    return fWidt(QStringView(sText), &sText);
 }
 
 int objTextWidt::fWidt(QStringView sText)
 {
+    return fWidt(sText, nullptr);
+}
+
+int objTextWidt::fWidt(QStringView sText, const QString* pOwn)
+{
     const qsizetype n = sText.size();
     if (n == 0)
         return 0;
-    auto whole = [&] { return mMetr.horizontalAdvance(sText.toString()); };
+    auto whole = [&] { return pOwn ? mMetr.horizontalAdvance(*pOwn) : mMetr.horizontalAdvance(sText.toString()); };
     if (!bWord)
         return whole();
     // One script at most (Qt shapes a run of one script at a time; common characters take the
-    // script of the letters around them), and only characters known to be safe.
-    QChar::Script line = QChar::Script_Common;
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t u = sText[i].unicode();
-        if (u == u' ')
-            continue;
-        if (u >= kSafeSize || !fSafe(u))
-            return whole();
-        const QChar::Script sc = QChar::script(u);
-        if (sc == QChar::Script_Common)
-            continue;
-        if (line == QChar::Script_Common)
-            line = sc;
-        else if (sc != line)
-            return whole();
-    }
-    // Words with their blanks after them. A word of common characters only (digits, dashes) is
-    // kept with its neighbour: alone it would be shaped as no script, in the line as the line's.
-    qint64 sum = 0;
-    auto part = [&](qsizetype from, qsizetype to) {
-        const QString key = sText.mid(from, to - from).toString();
-        auto it = mWord.constFind(key);
-        if (it == mWord.constEnd()) {
-            if (mWord.size() > 100000)
-                mWord.clear();
-            it = mWord.insert(key, fFixe(key));
-        }
-        sum += it.value();
-    };
-    qsizetype segFrom = 0;
-    bool segHas = false;
+    // script of the letters around them), and only characters known to be safe. On the way, the
+    // words with their blanks after them: where each starts, its hash, whether it has a letter
+    // of a script.
+    constexpr unsigned char common = QChar::Script_Common + 1;
+    unsigned char line = common;
+    const char16_t* p = sText.utf16();
+    mWords.clear();
     for (qsizetype i = 0; i < n;) {
-        qsizetype j = i;
+        const qsizetype from = i;
+        quint32 h = kHashBase;
         bool has = false;
-        for (; j < n && sText[j] != u' '; ++j)
-            if (QChar::script(sText[j].unicode()) != QChar::Script_Common)
-                has = true;
-        for (; j < n && sText[j] == u' '; ++j) {
+        for (; i < n && p[i] != u' '; ++i) {
+            const char16_t u = p[i];
+            if (u >= kSafeSize)
+                return whole();
+            unsigned char sc = mChar[u];
+            if (sc == 0)
+                sc = fChar(u);
+            if (sc == kUnsafe)
+                return whole();
+            h = (h ^ u) * kHashStep;
+            if (sc == common)
+                continue;
+            has = true;
+            if (line == common)
+                line = sc;
+            else if (sc != line)
+                return whole();
         }
-        if (i > segFrom && (line == QChar::Script_Common || (segHas && has))) {
-            part(segFrom, i);
-            segFrom = i;
-            segHas = false;
-        }
-        segHas = segHas || has;
-        i = j;
+        for (; i < n && p[i] == u' '; ++i)
+            h = (h ^ u' ') * kHashStep;
+        mWords.push_back({quint32(from), h, has});
     }
-    part(segFrom, n);
+    // A word of common characters only (digits, dashes) is measured with its neighbour: alone it
+    // would be shaped as no script, in the line as the line's. A part of several words hashes
+    // their hashes.
+    qint64 sum = 0;
+    const size_t words = mWords.size();
+    size_t seg = 0;
+    quint32 segHash = mWords[0].hash;
+    bool segHas = mWords[0].has;
+    for (size_t k = 1; k < words; ++k) {
+        const objLineWord& w = mWords[k];
+        if (line == common || (segHas && w.has)) {
+            const qsizetype from = mWords[seg].from;
+            sum += fWord(sText.mid(from, qsizetype(w.from) - from), segHash);
+            seg = k;
+            segHash = w.hash;
+            segHas = w.has;
+        } else {
+            segHash = (segHash ^ w.hash) * kHashStep + 0x9E3779B9u;
+            segHas = segHas || w.has;
+        }
+    }
+    sum += fWord(sText.mid(mWords[seg].from), segHash);
     // Rounded as Qt rounds its fixed-point width to whole pixels.
     return int((sum + 32) >> 6);
 }
@@ -448,8 +513,12 @@ QString objFileRead::fFileLineForm(QString sLine)
     bool anyTag = false;
     for (qsizetype i = 0; i < sLine.size() && !pass; ++i) {
         switch (sLine.at(i).unicode()) {
-        case u'\t': case u'(': case u')': case u'[': case u']': case u'{': case u'}': case u'>':
+        case u'\t': case u'(': case u')': case u'[': case u']': case u'{': case u'}':
             pass = true;
+            break;
+        case u'>':
+            // Only ">>" is replaced; a closing tag's ">" alone asks for no pass.
+            pass = i + 1 < sLine.size() && sLine.at(i + 1) == u'>';
             break;
         case u'<':
             anyTag = true;
@@ -624,9 +693,17 @@ QList<QStringList> objFileRead::fFileReadSrtxRows(const QStringList& lLines, int
                 gSrtxHalt = true;
                 break;
             }
-            const QStringList times = line.split(QStringLiteral(" --> "));
-            pend[1] = times.value(0);
-            pend[2] = times.value(1);
+            // The times on either side of the one separator where it belongs; any other line is
+            // cut at each separator.
+            const QLatin1String sep(" --> ");
+            if (line.size() == 29 && line.indexOf(sep) == 12 && line.indexOf(sep, 17) < 0) {
+                pend[1] = line.left(12);
+                pend[2] = line.mid(17);
+            } else {
+                const QStringList times = line.split(sep);
+                pend[1] = times.value(0);
+                pend[2] = times.value(1);
+            }
             stage = 3;
             break;
         }
@@ -807,6 +884,9 @@ bool objFileRead::fFileSrtxVeriText(int iRows, QString sText, int iLine)
     for (qsizetype i = 0; i < n; ++i) {
         const qsizetype at = i;
         char32_t u = sText.at(i).unicode();
+        // Printable ASCII, most of any line, is neither a control nor unassigned.
+        if (u >= 0x20 && u < 0x7F)
+            continue;
         if (QChar::isHighSurrogate(u) && i + 1 < n && sText.at(i + 1).isLowSurrogate()) {
             u = QChar::surrogateToUcs4(sText.at(i), sText.at(i + 1));
             ++i;

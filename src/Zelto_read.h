@@ -41,19 +41,45 @@ public:
     int fWidt(QStringView sText);
 
 private:
+    int fWidt(QStringView sText, const QString* pOwn);
     // Advance in 1/64 pixel, as Qt adds them up.
     qint64 fFixe(QStringView sText) const;
-    bool fSafe(char32_t c);
+    // What a character below kSafeSize is to the measure by words: kUnsafe, or its script + 1.
+    unsigned char fChar(char16_t c);
+    // The advance of a word or words (with the blanks after them) from the lines before, measured
+    // on first sight; h is the hash fWidt made of it.
+    qint64 fWord(QStringView sWord, quint32 h);
     QFont mFont;
     QFontMetrics mMetr;
     QFontMetricsF mMetF;
     // The font keeps words apart at all (no letter or word spacing, no case change).
     bool bWord = false;
     qint64 mBlan = 0;
-    // Per character below kSafeSize: 0 not looked at yet, 1 safe, 2 not.
+    // Per character below kSafeSize: 0 not looked at yet, kUnsafe, or its script + 1 when safe.
+    // Looked up once per character, not once per line.
     static constexpr char32_t kSafeSize = 0x2200;
-    std::vector<unsigned char> mSafe;
-    QHash<QString, qint64> mWord;
+    static constexpr unsigned char kUnsafe = 0xFF;
+    std::vector<unsigned char> mChar;
+    // The words seen: an open-addressed table over one buffer of their characters, so that a
+    // word already seen is found without building a string for it.
+    struct objWord {
+        quint32 hash = 0;
+        quint32 from = 0;
+        quint32 size = 0;  // 0: a free slot
+        qint64 valu = 0;
+    };
+    std::vector<objWord> mSlot;
+    std::vector<char16_t> mText;
+    size_t mUsed = 0;
+    static constexpr quint32 kHashBase = 2166136261u;
+    static constexpr quint32 kHashStep = 16777619u;
+    // The words of the line being measured, kept to spare an allocation per line.
+    struct objLineWord {
+        quint32 from;
+        quint32 hash;
+        bool has;
+    };
+    std::vector<objLineWord> mWords;
 };
 
 class objFileRead {

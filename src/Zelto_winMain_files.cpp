@@ -165,10 +165,11 @@ void winMain::fFileRead()
     int cols = 0;
     {
         const QList<QStringList> rows = fFileReadRows(lines, cols, [this](int n) { fFileBarSet(barFile, n); });
+        // The file's lines go before the grid's cells come: what the grid keeps of them, the rows hold.
         lines = QStringList();
         fFileFill(rows);
     }
-    // The file's lines and rows are gone before the grid is laid out: that work never adds to them.
+    // The rows are gone too before the grid is laid out: that work never adds to them.
     gGridCols = cols;
     fFileDone();
 }
@@ -213,10 +214,11 @@ void winMain::fFileReadSrtx()
     int cols = 0;
     {
         const QList<QStringList> rows = fFileReadSrtxRows(lines, cols, [this](int n) { fFileBarSet(barFile, n); });
+        // The file's lines go before the grid's cells come: what the grid keeps of them, the rows hold.
         lines = QStringList();
         fFileFill(rows);
     }
-    // The file's lines and rows are gone before the grid is laid out: that work never adds to them.
+    // The rows are gone too before the grid is laid out: that work never adds to them.
     gGridCols = cols;
     fFileDone();
 }

@@ -223,6 +223,27 @@ private slots:
         QCOMPARE(w->fGridCell(1, 3), text);
     }
 
+    // A Western file of ASCII only, every byte value of it, reads as Windows-1252 does: each byte
+    // is its own character, control characters too.
+    void asciiAsWindows1252()
+    {
+        QByteArray line;
+        QString text;
+        for (int k = 0; k < 3; ++k)
+            for (char16_t c = 0; c < 0x80; ++c)
+                if (c != u'\n' && c != u'\r') {
+                    line += char(c);
+                    text += QChar(c);
+                }
+        objFileRead r;
+        const QStringList lines = r.fFileText(line + "\nTwo\r\n");
+        QVERIFY(r.gFileEnco);
+        QCOMPARE(r.gFileCode, QString("windows-1252"));
+        QCOMPARE(lines, QStringList({text, "Two"}));
+        QStringDecoder west("windows-1252");
+        QCOMPARE(lines.at(0), QString(west.decode(line)));
+    }
+
     // The file info names Unicode files "UTF8", the others "ANSI" with their code page.
     void infoEncodingLine_data()
     {

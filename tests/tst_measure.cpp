@@ -169,6 +169,36 @@ private slots:
         QVERIFY2(wrong > 300, qPrintable(QString::number(wrong)));
     }
 
+    // One measurer over more different words than it keeps, as in a long file: lines of words it
+    // has not seen, then the first lines again once it has let them go, and lines it still holds.
+    void manyWords()
+    {
+        static const QString letters = QStringLiteral(u"aeiostnrlAVTWYéçñßøЖжпрΓλως");
+        auto word = [](int i) {
+            QString w;
+            for (int k = 0; k < 4 || i > 0; ++k) {
+                w += letters.at(i % letters.size());
+                i /= int(letters.size());
+            }
+            return w;
+        };
+        QStringList lines;
+        for (int i = 0; i < 105000; i += 3)
+            lines << word(i) + ' ' + word(i + 1) + QStringLiteral("  ") + word(i + 2);
+        const QFont font(QApplication::font().family(), 22);
+        objTextWidt widt(font);
+        const QFontMetrics fm(font);
+        QStringList order = lines;
+        for (int i = 0; i < 2000; ++i)
+            order << lines.at(i) << lines.at(lines.size() - 1 - i);
+        for (const QString& line : order) {
+            const int want = fm.horizontalAdvance(line);
+            const int got = widt.fWidt(line);
+            QVERIFY2(got == want,
+                     qPrintable(QStringLiteral("\"%1\" measures %2, Qt says %3").arg(line).arg(got).arg(want)));
+        }
+    }
+
     // A font whose spacing changes what blanks and letters add up to is measured whole.
     void spacedFonts()
     {
