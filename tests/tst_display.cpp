@@ -1018,6 +1018,50 @@ private slots:
         QCOMPARE(winMain::fRowsTextPict(r, w, h), whole);
     }
 
+    void stripsDrawTheSamePixelsForEveryStyling()
+    {
+        // Every outline width and turn with each of four lines: long and plain, short with
+        // accents, style tags, and one that wraps; each in its own font style and alignment.
+        struct Line {
+            const char* text;
+            int w;
+            int h;
+            int font;  // 1 bold, 2 italic, 4 underline
+            int hori;
+            int vert;
+        };
+        const Line lines[] = {
+            {"1.1 the night was long and we waited for a sign that never came she said nothing more about it until "
+             "morning river light house",
+             1918, 33, 0, 0, 0},
+            {"Tôi đã đợi — Ĳssel Ωμέγα àéîõü ÀÉÎÕÜ", 300, 33, 1, -1, 1},
+            {"<b>Bold</b> and <i>italic</i> and <u>under</u> AVA fi fl Wave, çà et là, « déjà vu » and so on and on",
+             1918, 40, 6, 1, -1},
+            {"a line that wraps: the night was long, we waited for a sign that never came, the river light, the house "
+             "at morning, a long way back and no way out, more and more of it",
+             700, 60, 7, 0, 0}};
+        int tiledCases = 0;
+        for (const int outl : {1, 2, 3, 5})
+            for (const double rota : {0.0, 1.5, -7.0, 90.0})
+                for (const Line& l : lines) {
+                    objRows r = styled(QString::fromUtf8(l.text), 22, outl, rota, l.hori, l.vert);
+                    r.font.setBold(l.font & 1);
+                    r.font.setItalic(l.font & 2);
+                    r.font.setUnderline(l.font & 4);
+                    const QString at = QString("outline %1, turn %2, \"%3\"").arg(outl).arg(rota).arg(l.text);
+                    const QImage whole = winMain::fRowsTextPict(r, l.w, l.h, false);
+                    bool tiled = false;
+                    const QImage strips = winMain::fRowsTextPict(r, l.w, l.h, true, &tiled);
+                    tiledCases += tiled ? 1 : 0;
+                    if (rota != 90.0)
+                        QVERIFY2(countPixels(whole, [](QColor c) { return c.red() > 200 && c.green() > 200 && c.blue() < 80; })
+                                     > 20,
+                                 qPrintable(at));
+                    QVERIFY2(strips == whole, qPrintable(at));
+                }
+        QCOMPARE(tiledCases, 64);
+    }
+
     void stripsDrawTheSamePixelsRandomly()
     {
         static const char* const words[] = {"the", "night", "<b>was</b>", "long", "<i>AVA</i>", "Tôi", "fi", "<u>fl</u>",
