@@ -1,7 +1,10 @@
 #include "Zelto_desk.h"
 
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
 
@@ -117,6 +120,61 @@ bool fDeskWm(xcb_connection_t* c)
     return b;
 }
 
+// A compositing manager runs on the screen: one owns its _NET_WM_CM_Sn selection.
+bool fDeskComp(xcb_connection_t* c)
+{
+    const xcb_atom_t sel = fAtom(c, "_NET_WM_CM_S0");
+    xcb_get_selection_owner_reply_t* r =
+        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, sel), nullptr);
+    const bool b = r && r->owner != XCB_WINDOW_NONE;
+    free(r);
+    return b;
+}
+
+// Mutter (43) does not act on _NET_WM_BYPASS_COMPOSITOR for a managed window: it shows a
+// full-screen window straight on the screen only once it has seen it damaged whole in a hundred
+// of its frames in a row, and then keeps doing so (also again after a dialog in front has
+// gone). Until then each new title waits for its next composited frame, 10 to 40 ms. So for a
+// few seconds after the frame is shown (the logo's time) every paint of the frame covers all of
+// it, and it is painted again each 10 ms, more often than the manager's frames; the pixels stay
+// the same.
+class objDeskWhole : public QObject {
+public:
+    explicit objDeskWhole(QWidget* pFram) : QObject(pFram), fram(pFram)
+    {
+        setObjectName(QStringLiteral("zeltoDeskWhole"));
+        pFram->installEventFilter(this);
+        since.start();
+        connect(&tick, &QTimer::timeout, this, [this] {
+            if (since.elapsed() > kMs) {
+                tick.stop();
+                deleteLater();
+                return;
+            }
+            fram->repaint();
+        });
+        tick.start(10);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        // A paint of part of the frame (the logo's fade, the clock) would count as a frame that
+        // is not redrawn whole.
+        if (o == fram && e->type() == QEvent::UpdateRequest)
+            fram->update();
+        return false;
+    }
+
+private:
+    // A hundred frames at 60 Hz take 1.7 s; the rest is for a manager that falls behind (one
+    // drawing in software on a busy machine).
+    static constexpr int kMs = 6000;
+    QWidget* fram;
+    QTimer tick;
+    QElapsedTimer since;
+};
+
 } // namespace
 
 bool fDeskPlai()
@@ -134,6 +192,10 @@ bool fDeskPlai()
 
 void fDeskShow(QWidget* pFram, bool pPlai)
 {
+    fDeskBypass(pFram, true);
+    xcb_connection_t* c = fDeskConn();
+    if (c && fDeskComp(c) && !pFram->findChild<QObject*>(QStringLiteral("zeltoDeskWhole"), Qt::FindDirectChildrenOnly))
+        new objDeskWhole(pFram);
     if (pPlai) {
         pFram->show();
         return;
@@ -175,6 +237,22 @@ void fDeskSpan(QWidget* pFram)
     m.data.data32[4] = 1; // a normal application
     xcb_send_event(c, 0, fDeskRoot(c), XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&m));
+    xcb_flush(c);
+}
+
+void fDeskBypass(QWidget* pFram, bool pOn)
+{
+    xcb_connection_t* c = fDeskConn();
+    if (!c)
+        return;
+    const xcb_window_t w = xcb_window_t(pFram->winId());
+    const xcb_atom_t a = fAtom(c, "_NET_WM_BYPASS_COMPOSITOR");
+    if (pOn) {
+        const uint32_t one = 1;
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, a, XCB_ATOM_CARDINAL, 32, 1, &one);
+    } else {
+        xcb_delete_property(c, w, a);
+    }
     xcb_flush(c);
 }
 
