@@ -134,10 +134,10 @@ bool fDeskComp(xcb_connection_t* c)
 // Mutter (43) does not act on _NET_WM_BYPASS_COMPOSITOR for a managed window: it shows a
 // full-screen window straight on the screen only once it has seen it damaged whole in a hundred
 // of its frames in a row, and then keeps doing so (also again after a dialog in front has
-// gone). Until then each new title waits for its next composited frame, 10 to 40 ms. So for a
-// few seconds after the frame is shown (the logo's time) every paint of the frame covers all of
-// it, and it is painted again each 10 ms, more often than the manager's frames; the pixels stay
-// the same.
+// gone). Until then each new title waits for its next composited frame (15 to 30 ms in the key
+// bench, drawn in software). So for a few seconds after the frame is shown (the logo's time)
+// every paint of the frame covers all of it, and it is painted again each 10 ms, more often
+// than the manager's frames; the pixels stay the same.
 class objDeskWhole : public QObject {
 public:
     explicit objDeskWhole(QWidget* pFram) : QObject(pFram), fram(pFram)
