@@ -12,6 +12,10 @@
 // chosen in the settings choice that opening a file shows.
 //
 //   zelto_keybench [--wm=none,openbox,xfwm4,mutter] [--styles=plain,outline,rotation,both] [--steps=100]
+//                  [--zelto=PROGRAM]
+//
+// --zelto runs another build of the program (one kept from before a change, say) in place of the
+// one built beside the bench.
 //
 // Every process it starts (X server, window manager, program) runs in a process group of its own
 // and is stopped by its id; nothing is left running.
@@ -104,6 +108,7 @@ public:
     Display* dpy = nullptr;
     Window root = 0;
     int iSteps = 100;
+    QString sBin = QStringLiteral(ZELTO_BIN);
 
     // The watched region and its shared-memory image.
     QRect rWatch;
@@ -320,7 +325,7 @@ public:
         zelto.setWorkingDirectory(work);
         zelto.setProcessChannelMode(QProcess::ForwardedChannels);
         fGroup(zelto);
-        zelto.start(ZELTO_BIN, {});
+        zelto.start(sBin, {});
         if (!zelto.waitForStarted(5000))
             return false;
         if (!fWait([&] { return fFind([](const QRect& g) { return g.width() >= 1000 && g.height() >= 700; }).id != 0; },
@@ -544,6 +549,7 @@ int main(int argc, char** argv)
     QStringList wms{"none", "openbox"};
     QStringList styles{"plain", "outline", "rotation", "both"};
     int steps = 100;
+    QString bin = QStringLiteral(ZELTO_BIN);
     for (int i = 1; i < argc; ++i) {
         const QString a = QString::fromLocal8Bit(argv[i]);
         if (a.startsWith("--wm="))
@@ -552,9 +558,11 @@ int main(int argc, char** argv)
             styles = a.mid(9).split(',');
         else if (a.startsWith("--steps=") && a.mid(8).toInt() > 0)
             steps = a.mid(8).toInt();
+        else if (a.startsWith("--zelto=") && a.size() > 8)
+            bin = a.mid(8);
         else {
             std::fprintf(stderr, "usage: zelto_keybench [--wm=none,openbox,xfwm4,mutter] "
-                                 "[--styles=plain,outline,rotation,both] [--steps=N]\n");
+                                 "[--styles=plain,outline,rotation,both] [--steps=N] [--zelto=PROGRAM]\n");
             return 2;
         }
     }
@@ -573,7 +581,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
 
-    std::printf("zelto_keybench: %s, Xvfb 1920x1080x24, %d steps per series\n", ZELTO_BIN, steps);
+    std::printf("zelto_keybench: %s, Xvfb 1920x1080x24, %d steps per series\n", qPrintable(bin), steps);
     std::printf("machine: %ld logical CPUs online; load at start (/proc/loadavg) %s\n", sysconf(_SC_NPROCESSORS_ONLN),
                 load.constData());
     std::printf("times in ms from the XTest key (sent and flushed) to the first poll that sees the display's\n"
@@ -585,6 +593,7 @@ int main(int argc, char** argv)
     for (const QString& wmName : wms) {
         objBench b;
         b.iSteps = steps;
+        b.sBin = bin;
         b.sWm = wmName;
         for (const char* d : {"home", "run", "work"})
             QDir().mkpath(b.tmp.filePath(d));

@@ -1,15 +1,20 @@
 #include "Zelto_desk.h"
 
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
 
 #include <xcb/xcb.h>
+#include <xcb/xcbext.h>
 #include <xcb/xinerama.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <sys/uio.h>
 #include <vector>
 
 QByteArray fDeskPlat(const QByteArray& pQpa, const QByteArray& pType, const QByteArray& pWayl)
@@ -117,6 +122,109 @@ bool fDeskWm(xcb_connection_t* c)
     return b;
 }
 
+// A compositing manager runs on the screen: one owns its _NET_WM_CM_Sn selection.
+bool fDeskComp(xcb_connection_t* c)
+{
+    const xcb_atom_t sel = fAtom(c, "_NET_WM_CM_S0");
+    xcb_get_selection_owner_reply_t* r =
+        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, sel), nullptr);
+    const bool b = r && r->owner != XCB_WINDOW_NONE;
+    free(r);
+    return b;
+}
+
+// The window's ancestor among the root's children: what a compositing manager redirects.
+xcb_window_t fDeskTop(xcb_connection_t* c, xcb_window_t w)
+{
+    for (;;) {
+        xcb_query_tree_reply_t* r = xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr);
+        if (!r)
+            return w;
+        const xcb_window_t up = r->parent, root = r->root;
+        free(r);
+        if (up == root || up == XCB_WINDOW_NONE)
+            return w;
+        w = up;
+    }
+}
+
+// Whether some client (a compositing manager) keeps the window redirected into a picture of its
+// own rather than on the screen: Composite's NameWindowPixmap names that picture, and fails with
+// BadMatch for a window that is not redirected. (Sent by hand: one request is all this needs of
+// the extension's library.)
+bool fDeskRedi(xcb_connection_t* c, xcb_window_t w)
+{
+    static xcb_extension_t ext = {"Composite", 0};
+    const xcb_query_extension_reply_t* e = xcb_get_extension_data(c, &ext);
+    if (!e || !e->present)
+        return false;
+    struct {
+        uint8_t major, minor;
+        uint16_t length;
+        uint32_t window, pixmap;
+    } req = {0, 0, 0, fDeskTop(c, w), xcb_generate_id(c)};
+    static const xcb_protocol_request_t proto = {1, &ext, 6 /* NameWindowPixmap */, 1};
+    struct iovec parts[3];
+    parts[2].iov_base = &req;
+    parts[2].iov_len = sizeof(req);
+    const xcb_void_cookie_t ck = {xcb_send_request(c, XCB_REQUEST_CHECKED, parts + 2, &proto)};
+    xcb_generic_error_t* err = xcb_request_check(c, ck);
+    const bool redi = !err;
+    free(err);
+    if (redi)
+        xcb_free_pixmap(c, req.pixmap);
+    xcb_flush(c);
+    return redi;
+}
+
+// Mutter (43) does not act on _NET_WM_BYPASS_COMPOSITOR for a managed window: it shows a
+// full-screen window straight on the screen only once it has seen it damaged whole in a hundred
+// of its frames in a row, and then keeps doing so (also again after a dialog in front has
+// gone). Until then each new title waits for its next composited frame (15 to 30 ms in the key
+// bench, drawn in software). So after the frame is shown, until it is no longer redirected,
+// every paint of the frame covers all of it, and it is painted again each 10 ms, more often
+// than the manager's frames; the pixels stay the same. A manager that never shows it straight
+// gets this for kMs.
+class objDeskWhole : public QObject {
+public:
+    objDeskWhole(QWidget* pFram, xcb_connection_t* pConn) : QObject(pFram), fram(pFram), conn(pConn)
+    {
+        setObjectName(QStringLiteral("zeltoDeskWhole"));
+        pFram->installEventFilter(this);
+        since.start();
+        connect(&tick, &QTimer::timeout, this, [this] {
+            // A look every quarter second: a round trip to the server.
+            if (since.elapsed() > kMs || (++ticks % 25 == 0 && !fDeskRedi(conn, xcb_window_t(fram->winId())))) {
+                tick.stop();
+                deleteLater();
+                return;
+            }
+            fram->repaint();
+        });
+        tick.start(10);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        // A paint of part of the frame (the logo's fade, the clock) would count as a frame that
+        // is not redrawn whole.
+        if (o == fram && e->type() == QEvent::UpdateRequest)
+            fram->update();
+        return false;
+    }
+
+private:
+    // A hundred frames at 60 Hz take 1.7 s; the rest is for a manager that falls behind (one
+    // drawing in software on a busy machine).
+    static constexpr int kMs = 15000;
+    QWidget* fram;
+    xcb_connection_t* conn;
+    QTimer tick;
+    QElapsedTimer since;
+    int ticks = 0;
+};
+
 } // namespace
 
 bool fDeskPlai()
@@ -134,6 +242,10 @@ bool fDeskPlai()
 
 void fDeskShow(QWidget* pFram, bool pPlai)
 {
+    fDeskBypass(pFram, true);
+    xcb_connection_t* c = fDeskConn();
+    if (c && fDeskComp(c) && !pFram->findChild<QObject*>(QStringLiteral("zeltoDeskWhole"), Qt::FindDirectChildrenOnly))
+        new objDeskWhole(pFram, c);
     if (pPlai) {
         pFram->show();
         return;
@@ -175,6 +287,22 @@ void fDeskSpan(QWidget* pFram)
     m.data.data32[4] = 1; // a normal application
     xcb_send_event(c, 0, fDeskRoot(c), XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&m));
+    xcb_flush(c);
+}
+
+void fDeskBypass(QWidget* pFram, bool pOn)
+{
+    xcb_connection_t* c = fDeskConn();
+    if (!c)
+        return;
+    const xcb_window_t w = xcb_window_t(pFram->winId());
+    const xcb_atom_t a = fAtom(c, "_NET_WM_BYPASS_COMPOSITOR");
+    if (pOn) {
+        const uint32_t one = 1;
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, a, XCB_ATOM_CARDINAL, 32, 1, &one);
+    } else {
+        xcb_delete_property(c, w, a);
+    }
     xcb_flush(c);
 }
 

@@ -27,12 +27,20 @@ QString fDeskMiss(const QByteArray& pQpa, const QByteArray& pDisp);
 bool fDeskPlai();
 
 // Shows the frame over the whole desktop: full screen, stretched over every monitor where there
-// are several, or (pPlai) as a plain window of the desktop's size.
+// are several, or (pPlai) as a plain window of the desktop's size. It asks a compositing manager
+// to show it straight on the screen (fDeskBypass); where one runs, the frame also paints itself
+// whole for a few seconds, which is what brings mutter to do so.
 void fDeskShow(QWidget* pFram, bool pPlai);
 
 // After the frame is shown full screen: on X11 with more than one monitor, asks the window
 // manager to stretch it over all of them (without a window manager its geometry already does).
 void fDeskSpan(QWidget* pFram);
+
+// Asks a compositing window manager (pOn) to show the frame straight on the screen rather than
+// through its own picture of it, or leaves the choice to it again. A frame that covers a monitor
+// reaches the screen a composited frame later otherwise: each new title would wait for the
+// manager's next repaint.
+void fDeskBypass(QWidget* pFram, bool pOn);
 
 // The part of the desktop pDesk that the frame covers when it leaves room for the task bar: the
 // desktop less what the task bar takes from the primary screen pScre, whose available area is

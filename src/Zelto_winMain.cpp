@@ -251,6 +251,7 @@ void winMain::fWindArea(const QRect& pArea, bool bTask)
         // others as the frame over several monitors is.
         if (winFram->isFullScreen())
             winFram->showNormal();
+        fDeskBypass(winFram, false);
         winFram->setGeometry(pArea);
     } else {
         winFram->setGeometry(pArea);

@@ -330,6 +330,10 @@ public:
     // lines while the event loop is idle, so that the step that shows them only puts them up.
     QTimer* tmrRowsAhea = nullptr;
     void fRowsAhea();
+    // Single-shot: after a step, the grid's repaint waits until no other step has come for
+    // gStepGridMs (see fStepFirst).
+    QTimer* tmrStepGrid = nullptr;
+    int gStepGridMs = 20;
     // Fills the picture of every entry: from the kept pictures where one matches, else drawn as
     // fRowsTextPict draws it, with the strips of outlined lines shared among the drawing threads.
     void fRowsPicts(QList<objRowsPict>& jobs);
@@ -931,7 +935,8 @@ public slots:
     void fButtPrevStep();
     // Runs a step so that its new display reaches the screen before the grid follows: the grid's
     // repaint (a scroll repaints all its visible cells, several milliseconds with long lines)
-    // would hold the display back in the same paint. The grid is drawn in the next paint.
+    // would hold the display back in the same paint. The grid is drawn once no other step has
+    // come for gStepGridMs.
     void fStepFirst(const std::function<void()>& pStep);
     void fAutoStar();
     void fAutoJump();

@@ -21,15 +21,26 @@ void winMain::fManuInit()
 
 void winMain::fStepFirst(const std::function<void()>& pStep)
 {
+    const bool bHeld = tmrStepGrid && tmrStepGrid->isActive();
     // Nested steps, or no grid to hold back: the step as it is.
-    if (!griText || !fraRows || !griText->updatesEnabled() || !griText->isVisible()) {
+    if (!griText || !fraRows || (!griText->updatesEnabled() && !bHeld) || !griText->isVisible()) {
         pStep();
         return;
     }
     griText->setUpdatesEnabled(false);
     pStep();
     fraRows->repaint();
-    griText->setUpdatesEnabled(true);
+    // The grid follows when no step has come for a moment: a step right behind this one (two
+    // keys together, a key held down) would otherwise wait for the grid's repaint to end.
+    if (!tmrStepGrid) {
+        tmrStepGrid = new QTimer(this);
+        tmrStepGrid->setSingleShot(true);
+        connect(tmrStepGrid, &QTimer::timeout, this, [this] {
+            if (griText)
+                griText->setUpdatesEnabled(true);
+        });
+    }
+    tmrStepGrid->start(gStepGridMs);
 }
 
 void winMain::fButtNext()

@@ -170,6 +170,53 @@ private slots:
             QVERIFY(displays(w.get(), title));
     }
 
+    // A step right behind another (two keys together, a key held down) is shown before the grid
+    // repaints, also where the event loop runs between the two: the grid follows once no step has
+    // come for a moment, and then at once for both.
+    void stepBehindStep_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("row");
+        QTest::newRow("blank, then a title") << "NNN" << "NN" << "title 3" << 3;
+        QTest::newRow("a title, then the blank") << "NNNN" << "NN" << "" << 3;
+        QTest::newRow("back twice") << "NNNNNN" << "PP" << "" << 3;
+    }
+
+    void stepBehindStep()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, steps);
+        QFETCH(QString, title);
+        QFETCH(int, row);
+        auto w = zt::makeMain();
+        QByteArray file;
+        for (int i = 1; i <= 40; ++i)
+            file += "title " + QByteArray::number(i) + "\\a second line, long enough to fill its cell " + QByteArray::number(i) + "\n";
+        zt::load(w.get(), zt::writeFile("many.txt", file));
+        QVERIFY(QTest::qWaitForWindowExposed(w->winFram));
+        // The grid waits for the test here, not for the clock.
+        w->gStepGridMs = 60 * 60 * 1000;
+        run(w.get(), before);
+        QCoreApplication::processEvents();
+        objPaints paints(w.get());
+        for (QChar c : steps) {
+            run(w.get(), QString(c));
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(shown(w.get()), title);
+        QVERIFY(paints.display >= steps.size());
+        QCOMPARE(paints.grid, 0);
+        QVERIFY(w->tmrStepGrid && w->tmrStepGrid->isActive());
+        w->tmrStepGrid->start(0);
+        QTRY_VERIFY(paints.grid > 0);
+        QVERIFY(w->griText->updatesEnabled());
+        QCOMPARE(w->griText->currentRow(), row);
+        if (!title.isEmpty())
+            QVERIFY(displays(w.get(), title));
+    }
+
     void nothingWithoutAFile()
     {
         auto w = zt::makeMain();

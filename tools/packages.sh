@@ -27,5 +27,7 @@ zelto_base_packages=(build-essential cmake pkg-config qt6-base-dev qt6-svg-dev l
 zelto_install_packages=(desktop-file-utils appstream groff-base)
 # What package.sh needs: dpkg-shlibdeps and file (for CPack's dependency search), lintian.
 zelto_package_packages=(dpkg-dev file lintian)
-# What the tests on a real X server drive: the server, three window managers, XTest input.
-zelto_desktop_packages=(xvfb xserver-xephyr xauth openbox xfwm4 mutter dbus dbus-x11 libx11-dev libxtst-dev x11-xserver-utils)
+# What the tests on a real X server drive: the server, three window managers, XTest input, and
+# Composite to see whether a compositing manager keeps a picture of a window.
+zelto_desktop_packages=(xvfb xserver-xephyr xauth openbox xfwm4 mutter dbus dbus-x11 libx11-dev libxtst-dev
+                        libxcomposite-dev x11-xserver-utils)

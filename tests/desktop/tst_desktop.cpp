@@ -21,6 +21,7 @@
 #include <X11/Xutil.h>
 #include <X11/XKBlib.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xcomposite.h>
 #include <X11/keysym.h>
 
 #include <csignal>
@@ -120,6 +121,37 @@ class TestDesktop : public QObject {
         Window c = 0;
         XTranslateCoordinates(dpy, w, root, 0, 0, &x, &y, &c);
         return QRect(x, y, a.width, a.height);
+    }
+
+    // The window's _NET_WM_BYPASS_COMPOSITOR, -1 when it has none.
+    long fBypass(Window w)
+    {
+        const QByteArray v = fProp(w, XInternAtom(dpy, "_NET_WM_BYPASS_COMPOSITOR", False), XA_CARDINAL);
+        return v.size() >= int(sizeof(long)) ? *reinterpret_cast<const long*>(v.constData()) : -1;
+    }
+
+    // The window reaches the screen as drawn: no client (a compositing manager) has its top-level
+    // window redirected into a picture of its own. Naming that picture fails with BadMatch then.
+    static int gXErr;
+    static int fXErrKeep(Display*, XErrorEvent* e)
+    {
+        gXErr = e->error_code;
+        return 0;
+    }
+    bool fDirect(Window w)
+    {
+        const Window t = fTop(w);
+        XSync(dpy, False);
+        gXErr = 0;
+        XErrorHandler before = XSetErrorHandler(fXErrKeep);
+        const Pixmap p = XCompositeNameWindowPixmap(dpy, t);
+        XSync(dpy, False);
+        const bool named = gXErr == 0;
+        if (named)
+            XFreePixmap(dpy, p);
+        XSync(dpy, False);
+        XSetErrorHandler(before);
+        return !named;
     }
 
     QList<objWin> fZeltoWins() { return zx::fZeltoWins(dpy); }
@@ -543,6 +575,10 @@ private slots:
             QVERIFY(isFull);
         }
         QVERIFY2(fOverDock(dock, fShotStill("start")), "a panel shows over the frame");
+        // Each title reaches the screen as drawn, not a composited frame later: the frame asks
+        // for that, and a compositing manager (mutter) does so.
+        QCOMPARE(fBypass(fr.id), 1L);
+        QVERIFY2(fWait([&] { return fDirect(fr.id); }, 15000, 250), "the frame reaches the screen composited");
 
         // Quit dialog: in front, with the keys; Escape closes it and the frame has them back.
         fKey(XK_q, true);
@@ -559,6 +595,7 @@ private slots:
         fKey(XK_Escape);
         QVERIFY(fGone(q.id));
         QVERIFY2(fFramFocus(), qPrintable(fFocusName()));
+        QVERIFY2(fWait([&] { return fDirect(fr.id); }, 5000, 250), "after the dialog the frame reaches the screen composited");
 
         // A faulty file typed into the picker, relative to the folder shown; the problem message
         // stands in front, and Return closes it.
@@ -742,6 +779,8 @@ private slots:
                  qPrintable(QString("frame at %1,%2 %3x%4").arg(fFram().geom.x()).arg(fFram().geom.y())
                                 .arg(fFram().geom.width()).arg(fFram().geom.height())));
         img = fShotStill("task-bar-shown");
+        // A window that leaves the task bar free is no full-screen window: it asks for nothing.
+        QCOMPARE(fBypass(fFram().id), -1L);
         // The panel shows where the window manager put it, outside the frame (openbox moves a
         // panel of this test's making to the middle of the screen, behind the frame).
         const QRect panel = fGeom(dock);
@@ -762,6 +801,7 @@ private slots:
         QVERIFY2(work.contains(sw), "the settings window is off the desktop's free area");
         fClick(sw.topLeft() + inWin + QPoint(420, 57));
         QVERIFY2(fWait([&] { return fFram().geom == QRect(0, 0, 1920, 1080); }, 8000, 250), "not full screen again");
+        QCOMPARE(fBypass(fFram().id), 1L);
         QVERIFY2(fOverDock(dock, fShotStill("task-bar-hidden")), "a panel shows over the frame");
         sw = fPanel(img = fShotStill("settings-again"), 600);
         QVERIFY(sw.height() == 310);
@@ -961,6 +1001,8 @@ private slots:
         fStop(zelto);
     }
 };
+
+int TestDesktop::gXErr = 0;
 
 QTEST_GUILESS_MAIN(TestDesktop)
 #include "tst_desktop.moc"
