@@ -217,7 +217,7 @@ protected:
 private:
     // A hundred frames at 60 Hz take 1.7 s; the rest is for a manager that falls behind (one
     // drawing in software on a busy machine).
-    static constexpr int kMs = 15000;
+    static constexpr int kMs = 30000;
     QWidget* fram;
     xcb_connection_t* conn;
     QTimer tick;

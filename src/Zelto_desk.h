@@ -29,7 +29,7 @@ bool fDeskPlai();
 // Shows the frame over the whole desktop: full screen, stretched over every monitor where there
 // are several, or (pPlai) as a plain window of the desktop's size. It asks a compositing manager
 // to show it straight on the screen (fDeskBypass); where one runs, the frame also paints itself
-// whole for a few seconds, which is what brings mutter to do so.
+// whole until it does (at most half a minute), which is what brings mutter to do so.
 void fDeskShow(QWidget* pFram, bool pPlai);
 
 // After the frame is shown full screen: on X11 with more than one monitor, asks the window

@@ -578,7 +578,7 @@ private slots:
         // Each title reaches the screen as drawn, not a composited frame later: the frame asks
         // for that, and a compositing manager (mutter) does so.
         QCOMPARE(fBypass(fr.id), 1L);
-        QVERIFY2(fWait([&] { return fDirect(fr.id); }, 15000, 250), "the frame reaches the screen composited");
+        QVERIFY2(fWait([&] { return fDirect(fr.id); }, 30000, 250), "the frame reaches the screen composited");
 
         // Quit dialog: in front, with the keys; Escape closes it and the frame has them back.
         fKey(XK_q, true);
