@@ -49,6 +49,17 @@ struct objPaints : QObject {
     }
 };
 
+// A window with forty two-line titles, long enough that the grid scrolls and repaints its cells.
+std::unique_ptr<winMain> longShow()
+{
+    auto w = zt::makeMain();
+    QByteArray file;
+    for (int i = 1; i <= 40; ++i)
+        file += "title " + QByteArray::number(i) + "\\a second line, long enough to fill its cell " + QByteArray::number(i) + "\n";
+    zt::load(w.get(), zt::writeFile("many.txt", file));
+    return w;
+}
+
 } // namespace
 
 class TestStepping : public QObject {
@@ -133,7 +144,8 @@ private slots:
     }
 
     // A step puts its display on the screen before it returns; the grid, whose repaint (a scroll
-    // repaints every visible cell) would hold the title back, follows in the next paint.
+    // repaints every visible cell) would hold the title back, follows once no other step has come
+    // for a moment.
     void displayBeforeGrid_data()
     {
         QTest::addColumn<QString>("before");
@@ -151,11 +163,7 @@ private slots:
         QFETCH(QString, before);
         QFETCH(QString, step);
         QFETCH(QString, title);
-        auto w = zt::makeMain();
-        QByteArray file;
-        for (int i = 1; i <= 40; ++i)
-            file += "title " + QByteArray::number(i) + "\\a second line, long enough to fill its cell " + QByteArray::number(i) + "\n";
-        zt::load(w.get(), zt::writeFile("many.txt", file));
+        auto w = longShow();
         QVERIFY(QTest::qWaitForWindowExposed(w->winFram));
         run(w.get(), before);
         QCoreApplication::processEvents();
@@ -190,11 +198,7 @@ private slots:
         QFETCH(QString, steps);
         QFETCH(QString, title);
         QFETCH(int, row);
-        auto w = zt::makeMain();
-        QByteArray file;
-        for (int i = 1; i <= 40; ++i)
-            file += "title " + QByteArray::number(i) + "\\a second line, long enough to fill its cell " + QByteArray::number(i) + "\n";
-        zt::load(w.get(), zt::writeFile("many.txt", file));
+        auto w = longShow();
         QVERIFY(QTest::qWaitForWindowExposed(w->winFram));
         // The grid waits for the test here, not for the clock.
         w->gStepGridMs = 60 * 60 * 1000;
