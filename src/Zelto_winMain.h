@@ -380,6 +380,8 @@ public:
     void fFileConf();
     void fFileRead();
     void fFileReadSrtx();
+    // Either reading: the file opened, its rows made by pRows, put into the grid, laid out.
+    void fFileReadWith(QList<QStringList> (objFileRead::*pRows)(const QStringList&, int&, const fStep&));
     void fFileDone();
     void fFileFail(const QFile& file);
 

@@ -159,12 +159,17 @@ void winMain::fFileFill(const QList<QStringList>& lRows)
 
 void winMain::fFileRead()
 {
+    fFileReadWith(&objFileRead::fFileReadRows);
+}
+
+void winMain::fFileReadWith(QList<QStringList> (objFileRead::*pRows)(const QStringList&, int&, const fStep&))
+{
     QStringList lines;
     if (!fFileOpen(lines))
         return;
     int cols = 0;
     {
-        const QList<QStringList> rows = fFileReadRows(lines, cols, [this](int n) { fFileBarSet(barFile, n); });
+        const QList<QStringList> rows = (this->*pRows)(lines, cols, [this](int n) { fFileBarSet(barFile, n); });
         // The file's lines go before the grid's cells come: what the grid keeps of them, the rows hold.
         lines = QStringList();
         fFileFill(rows);
@@ -208,17 +213,5 @@ void winMain::fFileDone()
 
 void winMain::fFileReadSrtx()
 {
-    QStringList lines;
-    if (!fFileOpen(lines))
-        return;
-    int cols = 0;
-    {
-        const QList<QStringList> rows = fFileReadSrtxRows(lines, cols, [this](int n) { fFileBarSet(barFile, n); });
-        // The file's lines go before the grid's cells come: what the grid keeps of them, the rows hold.
-        lines = QStringList();
-        fFileFill(rows);
-    }
-    // The rows are gone too before the grid is laid out: that work never adds to them.
-    gGridCols = cols;
-    fFileDone();
+    fFileReadWith(&objFileRead::fFileReadSrtxRows);
 }
