@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 
 #include <xcb/xcb.h>
@@ -225,6 +226,33 @@ private:
     int ticks = 0;
 };
 
+// Makes the frame full screen (and stretches it over the monitors) once it is on the screen.
+class objDeskFull : public QObject {
+public:
+    explicit objDeskFull(QWidget* pFram) : QObject(pFram), fram(pFram)
+    {
+        fram->windowHandle()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Expose && fram->windowHandle()->isExposed() && !done) {
+            done = true;
+            QTimer::singleShot(0, fram, [f = fram] {
+                f->showFullScreen();
+                fDeskSpan(f);
+            });
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget* fram;
+    bool done = false;
+};
+
 } // namespace
 
 bool fDeskPlai()
@@ -248,6 +276,16 @@ void fDeskShow(QWidget* pFram, bool pPlai)
         new objDeskWhole(pFram, c);
     if (pPlai) {
         pFram->show();
+        return;
+    }
+    if (c && fDeskWm(c) && !pFram->isVisible()) {
+        // Mapped first and made full screen once the window manager has it: xfwm4 puts a
+        // full-screen window that does not have the keyboard (while one of its dialogs has it)
+        // back into the layer it had before it went full screen, and a window mapped full screen
+        // straight away has the normal layer there, below the panels, not the one its "above"
+        // state gives it.
+        pFram->show();
+        new objDeskFull(pFram);
         return;
     }
     // Without a window manager the geometry alone covers every monitor.

@@ -587,11 +587,7 @@ private slots:
         QImage img = fShotStill("quit-dialog");
         QCOMPARE(img.pixel(q.geom.center().x(), q.geom.top()) & 0xffffff, 0x0055aau);
         QVERIFY(fCount(img, 0x0055aa, q.geom) > 500);
-        const bool bOver = fOverDock(dock, img);
-        if (sWm == "xfwm4")
-            QEXPECT_FAIL("", "xfwm4 takes a full-screen window below the panels while a dialog of it has the "
-                             "keyboard", Continue);
-        QVERIFY2(bOver, "a panel shows over the frame while the quit dialog is open");
+        QVERIFY2(fOverDock(dock, img), "a panel shows over the frame while the quit dialog is open");
         fKey(XK_Escape);
         QVERIFY(fGone(q.id));
         QVERIFY2(fFramFocus(), qPrintable(fFocusName()));
@@ -602,6 +598,7 @@ private slots:
         fKey(XK_o, true);
         QVERIFY2(fPickerUp("file-picker"), "no picker on screen");
         img = fShotStill("file-picker");
+        QVERIFY2(fOverDock(dock, img), "a panel shows over the frame while the picker is open");
         fType("faulty.srt");
         fKey(XK_Return);
         QVERIFY(fChoice("settings-choice"));
@@ -609,6 +606,7 @@ private slots:
         QVERIFY(m.id);
         img = fShotStill("problem-message");
         QVERIFY(fCount(img, 0x33ff33, m.geom) > m.geom.width() * m.geom.height() / 3);
+        QVERIFY2(fOverDock(dock, img), "a panel shows over the frame while the problem message is open");
         fKey(XK_Return);
         QVERIFY(fGone(m.id));
         QVERIFY2(fFramFocus(), qPrintable(fFocusName()));
