@@ -47,6 +47,7 @@
 #include <sched.h>
 #include <unistd.h>
 
+#include "Zelto_draw.h"
 #include "Zelto_winMain.h"
 
 #ifndef ZELTO_BUILD_TYPE
@@ -365,11 +366,50 @@ void setStyle(winMain* w, int outl, double rota)
     w->fRowsTextForm();
 }
 
+// Where an outlined title's drawing goes, on this thread alone: for each of the four lines shown,
+// what the fonts give (documents laid out, the outlined copy recorded), the strips of the outlined
+// copy (Qt's stroker and rasterizer, which fix its pixels), and the plain copy on top. The sums are
+// per title, over `count` titles of the file.
+void outlinePhases(winMain* w, int count)
+{
+    std::vector<double> fonts, strips, plain;
+    QImage work;
+    for (int i = 0; i < count; ++i) {
+        w->fButtNext();  // the empty display
+        w->fButtNext();  // the title
+        const objRows* rows[] = {&w->objRow1, &w->objRow2, &w->objRow3, &w->objRow4};
+        const QLabel* labs[] = {w->texRow1, w->texRow2, w->texRow3, w->texRow4};
+        double f = 0, s = 0, p = 0;
+        for (int n = 0; n < 4; ++n) {
+            objLinePict line;
+            QElapsedTimer t;
+            t.start();
+            line.fBegin(*rows[n], labs[n]->width(), labs[n]->height(), true);
+            f += msSince(t);
+            t.restart();
+            for (int k = 0; k < objLinePict::kRuns; ++k)
+                line.fRun(k, work);
+            s += msSince(t);
+            t.restart();
+            const QImage img = line.fEnd();
+            p += msSince(t);
+            if (img.isNull() || !line.fTiled())
+                std::printf("  !! line %d of a title was not drawn in strips\n", n + 1);
+        }
+        fonts.push_back(f);
+        strips.push_back(s);
+        plain.push_back(p);
+    }
+    std::printf("  the outlined title's four lines on this thread alone, median ms: fonts and recording %.2f,\n"
+                "  outlined strips (Qt's stroker and rasterizer) %.2f, plain copy on top %.2f\n",
+                median(fonts), median(strips), median(plain));
+}
+
 void benchStepping(winMain* w)
 {
     const int perSeries = 100;
     const int warm = 5;
-    const QString path = writeFile(QStringLiteral("wide.txt"), makeWide(w, 4 * (perSeries + warm) + 10));
+    const QString path = writeFile(QStringLiteral("wide.txt"), makeWide(w, 4 * (perSeries + warm) + 60));
     w->fFileDialRepo(path);
     w->fRowsDimH(w->objWind.basW);
     idle();
@@ -405,6 +445,8 @@ void benchStepping(winMain* w)
     // Outlined lines are filled in strips by the main thread and the window's drawing threads.
     std::printf("  (outlined strips filled by the main thread and %d drawing threads, on %d CPUs)\n",
                 w->gRowsPool ? w->gRowsPool->maxThreadCount() : 0, QThread::idealThreadCount());
+    setStyle(w, 2, 1.5);
+    outlinePhases(w, 50);
     setStyle(w, 0, 0.0);
 }
 
