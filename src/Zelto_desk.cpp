@@ -231,6 +231,7 @@ class objDeskFull : public QObject {
 public:
     explicit objDeskFull(QWidget* pFram) : QObject(pFram), fram(pFram)
     {
+        setObjectName(QStringLiteral("zeltoDeskFull"));
         fram->windowHandle()->installEventFilter(this);
     }
 
@@ -278,6 +279,9 @@ void fDeskShow(QWidget* pFram, bool pPlai)
         pFram->show();
         return;
     }
+    // Already on its way to full screen.
+    if (pFram->findChild<QObject*>(QStringLiteral("zeltoDeskFull"), Qt::FindDirectChildrenOnly))
+        return;
     if (c && fDeskWm(c) && !pFram->isVisible()) {
         // Mapped first and made full screen once the window manager has it: xfwm4 puts a
         // full-screen window that does not have the keyboard (while one of its dialogs has it)
