@@ -113,14 +113,37 @@ std::vector<xcb_xinerama_screen_info_t> fDeskHead(xcb_connection_t* c)
     return heads;
 }
 
-bool fDeskWm(xcb_connection_t* c)
+// The window a window manager names itself on (_NET_SUPPORTING_WM_CHECK), or none.
+xcb_window_t fDeskWmWin(xcb_connection_t* c)
 {
     const xcb_atom_t chk = fAtom(c, "_NET_SUPPORTING_WM_CHECK");
     xcb_get_property_reply_t* r =
         xcb_get_property_reply(c, xcb_get_property(c, 0, fDeskRoot(c), chk, XCB_ATOM_WINDOW, 0, 1), nullptr);
-    const bool b = r && xcb_get_property_value_length(r) >= 4;
+    xcb_window_t w = XCB_WINDOW_NONE;
+    if (r && xcb_get_property_value_length(r) >= 4)
+        w = *static_cast<const xcb_window_t*>(xcb_get_property_value(r));
     free(r);
-    return b;
+    return w;
+}
+
+bool fDeskWm(xcb_connection_t* c)
+{
+    return fDeskWmWin(c) != XCB_WINDOW_NONE;
+}
+
+// The window manager's own name (_NET_WM_NAME of its check window), empty without one.
+QByteArray fDeskWmName(xcb_connection_t* c)
+{
+    const xcb_window_t w = fDeskWmWin(c);
+    if (w == XCB_WINDOW_NONE)
+        return QByteArray();
+    xcb_get_property_reply_t* r = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, w, fAtom(c, "_NET_WM_NAME"), fAtom(c, "UTF8_STRING"), 0, 64), nullptr);
+    QByteArray name;
+    if (r)
+        name = QByteArray(static_cast<const char*>(xcb_get_property_value(r)), xcb_get_property_value_length(r));
+    free(r);
+    return name;
 }
 
 // A compositing manager runs on the screen: one owns its _NET_WM_CM_Sn selection.
@@ -226,30 +249,37 @@ private:
     int ticks = 0;
 };
 
-// Makes the frame full screen (and stretches it over the monitors) once it is on the screen.
+// Makes the frame full screen (and stretches it over the monitors) once it is on the screen, or
+// after kMs in any case (a window manager that never shows it).
 class objDeskFull : public QObject {
 public:
     explicit objDeskFull(QWidget* pFram) : QObject(pFram), fram(pFram)
     {
         setObjectName(QStringLiteral("zeltoDeskFull"));
         fram->windowHandle()->installEventFilter(this);
+        QTimer::singleShot(kMs, this, [this] { fFull(); });
     }
 
 protected:
     bool eventFilter(QObject*, QEvent* e) override
     {
-        if (e->type() == QEvent::Expose && fram->windowHandle()->isExposed() && !done) {
-            done = true;
-            QTimer::singleShot(0, fram, [f = fram] {
-                f->showFullScreen();
-                fDeskSpan(f);
-            });
-            deleteLater();
-        }
+        if (e->type() == QEvent::Expose && fram->windowHandle()->isExposed())
+            QTimer::singleShot(0, this, [this] { fFull(); });
         return false;
     }
 
 private:
+    void fFull()
+    {
+        if (done)
+            return;
+        done = true;
+        fram->showFullScreen();
+        fDeskSpan(fram);
+        deleteLater();
+    }
+
+    static constexpr int kMs = 2000;
     QWidget* fram;
     bool done = false;
 };
@@ -282,12 +312,13 @@ void fDeskShow(QWidget* pFram, bool pPlai)
     // Already on its way to full screen.
     if (pFram->findChild<QObject*>(QStringLiteral("zeltoDeskFull"), Qt::FindDirectChildrenOnly))
         return;
-    if (c && fDeskWm(c) && !pFram->isVisible()) {
-        // Mapped first and made full screen once the window manager has it: xfwm4 puts a
-        // full-screen window that does not have the keyboard (while one of its dialogs has it)
-        // back into the layer it had before it went full screen, and a window mapped full screen
-        // straight away has the normal layer there, below the panels, not the one its "above"
-        // state gives it.
+    if (c && !pFram->isVisible() && fDeskWmName(c).compare("xfwm4", Qt::CaseInsensitive) == 0) {
+        // xfwm4 puts a full-screen window that does not have the keyboard (while one of its
+        // dialogs has it) back into the layer it had before it went full screen, and a window
+        // mapped full screen straight away has the normal layer there, below the panels, not the
+        // one its "above" state gives it. So there it is mapped first and made full screen once
+        // the manager has it. Not under others: mutter maximizes a window mapped at the size of
+        // the screen, and brings it back at three quarters of that when it leaves full screen.
         pFram->show();
         new objDeskFull(pFram);
         return;

@@ -27,10 +27,10 @@ QString fDeskMiss(const QByteArray& pQpa, const QByteArray& pDisp);
 bool fDeskPlai();
 
 // Shows the frame over the whole desktop: full screen, stretched over every monitor where there
-// are several, or (pPlai) as a plain window of the desktop's size. Under a window manager the
-// frame is mapped first and goes full screen once it is on the screen. It asks a compositing manager
-// to show it straight on the screen (fDeskBypass); where one runs, the frame also paints itself
-// whole until it does (at most half a minute), which is what brings mutter to do so.
+// are several, or (pPlai) as a plain window of the desktop's size. Under xfwm4 the frame
+// is mapped first and goes full screen once it is on the screen. It asks a compositing
+// manager to show it straight on the screen (fDeskBypass); where one runs, the frame also paints
+// itself whole until it does (at most half a minute), which is what brings mutter to do so.
 void fDeskShow(QWidget* pFram, bool pPlai);
 
 // After the frame is shown full screen: on X11 with more than one monitor, asks the window
