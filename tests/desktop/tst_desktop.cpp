@@ -539,13 +539,15 @@ private slots:
 
     void cleanupTestCase()
     {
-        fStop(zelto);
+        const bool bZelto = fStop(zelto);
         if (dpy)
             XCloseDisplay(dpy);
         dpy = nullptr;
-        fStop(wm);
-        fStop(nest);
-        fStop(xvfb);
+        const bool bWm = fStop(wm);
+        const bool bNest = fStop(nest);
+        const bool bXvfb = fStop(xvfb);
+        // Nothing started here is left running.
+        QVERIFY(bZelto && bWm && bNest && bXvfb);
     }
 
     void show()

@@ -50,16 +50,22 @@ inline void fGroup(QProcess& p)
     });
 }
 
-inline void fStop(QProcess& p)
+// Stops p and every process of its group; true once none is left. What p started may outlive it:
+// xfwm4 has been seen to hang on SIGTERM after its D-Bus session ended, and kept the test's output
+// open until the test timed out.
+inline bool fStop(QProcess& p)
 {
     if (p.state() == QProcess::NotRunning)
-        return;
+        return true;
     const pid_t g = pid_t(p.processId());
     ::kill(-g, SIGTERM);
-    if (!p.waitForFinished(3000)) {
+    p.waitForFinished(3000);
+    const auto gone = [g] { return ::kill(-g, 0) != 0; };
+    if (!fWait(gone, 1000)) {
         ::kill(-g, SIGKILL);
         p.waitForFinished(3000);
     }
+    return fWait(gone, 3000);
 }
 
 // Windows come and go while they are looked at (a dialog closing during a walk of the tree): a
