@@ -7,6 +7,8 @@
 // test harness.
 
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QList>
 #include <QProcess>
@@ -50,6 +52,28 @@ inline void fGroup(QProcess& p)
     });
 }
 
+// Whether a process other than a zombie is in process group g. (A zombie is over: whoever
+// adopted it has yet to reap it, and in a container that may never happen.)
+inline bool fGroupLive(pid_t g)
+{
+    const QStringList pids = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& pid : pids) {
+        bool num = false;
+        pid.toInt(&num);
+        if (!num)
+            continue;
+        QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        // pid (comm) state ppid pgrp ...; comm may hold blanks and brackets, so read after its end.
+        const QByteArray st = f.readAll();
+        const QList<QByteArray> rest = st.mid(st.lastIndexOf(')') + 2).split(' ');
+        if (rest.size() > 2 && rest.at(2).toInt() == g && rest.at(0) != "Z")
+            return true;
+    }
+    return false;
+}
+
 // Stops p and every process of its group; true once none is left. What p started may outlive it:
 // xfwm4 has been seen to hang on SIGTERM after its D-Bus session ended, and kept the test's output
 // open until the test timed out.
@@ -60,7 +84,7 @@ inline bool fStop(QProcess& p)
     const pid_t g = pid_t(p.processId());
     ::kill(-g, SIGTERM);
     p.waitForFinished(3000);
-    const auto gone = [g] { return ::kill(-g, 0) != 0; };
+    const auto gone = [g] { return !fGroupLive(g); };
     if (!fWait(gone, 1000)) {
         ::kill(-g, SIGKILL);
         p.waitForFinished(3000);
