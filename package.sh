@@ -4,7 +4,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")" && pwd)"
 
-source "$root/tools/packages.sh"
+source "$root/tools/ready.sh"
 zelto_packages "${zelto_base_packages[@]}" "${zelto_package_packages[@]}"
 
 build="$root/build-deb"
@@ -12,8 +12,9 @@ build="$root/build-deb"
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 export CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
 export LDFLAGS="$(dpkg-buildflags --get LDFLAGS)"
-# cpack installs without building everything first: the tests and benchmarks are not packaged.
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON
+# The program alone (the tests and benchmarks are not packaged, and need packages of their own);
+# cpack installs without building everything first.
+zelto_configure "$build" program -DCMAKE_BUILD_TYPE=Release -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON
 cmake --build "$build" -j "$(nproc)" --target zelto_installed
 rm -f "$build"/zelto_*.deb
 (cd "$build" && cpack -G DEB)

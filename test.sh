@@ -4,12 +4,12 @@
 # behaviour fail that run). Fails when either suite fails.
 set -euo pipefail
 root="$(cd "$(dirname "$0")" && pwd)"
-zelto_want_desktop=1
 source "$root/tools/ready.sh"
+zelto_ready all
 
 # Debug, so that Qt's own range checks in inline code (QList::at and the like) are on as well.
 asan="$root/build-asan"
-cmake -S "$root" -B "$asan" -DCMAKE_BUILD_TYPE=Debug -DZELTO_SANITIZE=ON >/dev/null
+zelto_configure "$asan" all -DCMAKE_BUILD_TYPE=Debug -DZELTO_SANITIZE=ON >/dev/null
 cmake --build "$asan" -j "$(nproc)"
 
 status=0

@@ -16,16 +16,13 @@ secs="${1:-300}"
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(fuzz_text fuzz_subrip fuzz_lang fuzz_conf)
 
-source "$root/tools/packages.sh"
+source "$root/tools/ready.sh"
 zelto_packages "${zelto_base_packages[@]}" clang-14 libclang-rt-14-dev
 
 # Debug, so that Qt's own range checks in inline code (QList::at and the like) count as findings.
 build="$root/build-fuzz"
-if [ ! -f "$build/CMakeCache.txt" ]; then
-    cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=Debug -DZELTO_FUZZ=ON
-else
-    cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DZELTO_FUZZ=ON >/dev/null
-fi
+# The fuzz targets alone: the tests and benchmarks need packages of their own.
+zelto_configure "$build" program -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=Debug -DZELTO_FUZZ=ON
 cmake --build "$build" -j "$(nproc)" --target "${targets[@]}"
 
 export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:abort_on_error=0:detect_stack_use_after_return=1"

@@ -5,10 +5,14 @@ set -u
 packages="$1"
 script="source '$packages'; zelto_packages zelto-no-such-package-for-this-test"
 if [ "$(id -u)" -eq 0 ]; then
-    # As an unprivileged user, with a PATH that holds no sudo.
+    # As an unprivileged user, with a PATH that holds no sudo. The script goes beside the PATH's
+    # commands: that user may not read the clone (under /root, or a home folder of mode 0700).
     bin=$(mktemp -d)
     chmod 755 "$bin"
     for c in bash dpkg-query grep id; do ln -s "$(command -v "$c")" "$bin/$c"; done
+    cp "$packages" "$bin/packages.sh"
+    chmod 644 "$bin/packages.sh"
+    script="source '$bin/packages.sh'; zelto_packages zelto-no-such-package-for-this-test"
     out=$(cd / && setpriv --reuid=65534 --regid=65534 --clear-groups env -i PATH="$bin" bash -c "$script" 2>&1)
     status=$?
     rm -rf "$bin"
