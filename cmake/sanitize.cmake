@@ -44,6 +44,6 @@ if(ZELTO_SANITIZE)
     file(WRITE ${_zelto_env}
         "set(ENV{ASAN_OPTIONS} \"detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1:strict_init_order=1:check_initialization_order=1\")\n"
         "set(ENV{UBSAN_OPTIONS} \"halt_on_error=1:print_stacktrace=1\")\n"
-        "set(ENV{LSAN_OPTIONS} \"suppressions=${_zelto_supp}:print_suppressions=0\")\n")
+        "set(ENV{LSAN_OPTIONS} \"suppressions='${_zelto_supp}':print_suppressions=0\")\n")
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${_zelto_env})
 endif()

@@ -8,18 +8,21 @@ leaves="$1"
 suite="$2"
 fails=0
 
-# name | expected exit status (0, or "fail" for any other) | program and arguments
+# name | expected exit status (0, or "fail" for any other) | program (leaves or suite) | argument
 cases=(
-    "a test program of the suite|0|$suite"
-    "files in every folder|0|$leaves fills"
-    "files in every folder, the test fails|fail|$leaves fillsAndFails"
-    "Qt Test ends the run with exit() (an unknown option)|fail|$suite -noSuchOption"
+    "a test program of the suite|0|suite|"
+    "files in every folder|0|leaves|fills"
+    "files in every folder, the test fails|fail|leaves|fillsAndFails"
+    "Qt Test ends the run with exit() (an unknown option)|fail|suite|-noSuchOption"
 )
 
 for c in "${cases[@]}"; do
-    IFS='|' read -r name want cmd <<<"$c"
+    IFS='|' read -r name want prog arg <<<"$c"
+    # The programs' paths may hold blanks (a clone in "my shows/zelto").
+    cmd=("${!prog}")
+    [ -z "$arg" ] || cmd+=("$arg")
     tmp=$(mktemp -d)
-    out=$(TMPDIR="$tmp" $cmd 2>&1)
+    out=$(TMPDIR="$tmp" "${cmd[@]}" 2>&1)
     status=$?
     left=$(cd "$tmp" && find . -mindepth 1 -maxdepth 2 | sort)
     rm -rf "$tmp"
