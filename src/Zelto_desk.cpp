@@ -37,7 +37,7 @@ void fDeskPlatSet()
         qputenv("QT_QPA_PLATFORM", p);
 }
 
-QString fDeskMiss(const QByteArray& pQpa, const QByteArray& pDisp)
+QString fDeskMiss(const QByteArray& pQpa, const QByteArray& pDisp, const QString& pSelf)
 {
     // Only X11 is looked at: other platforms (offscreen, a Wayland compositor chosen by the user)
     // report for themselves.
@@ -55,8 +55,8 @@ QString fDeskMiss(const QByteArray& pQpa, const QByteArray& pDisp)
     const QString sWhy = pDisp.isEmpty() ? QStringLiteral("DISPLAY is not set")
                                          : QStringLiteral("display %1 cannot be opened").arg(QString::fromLocal8Bit(pDisp));
     return QStringLiteral("zelto: no graphical display (%1). Start Zelto from a desktop session, or try it "
-                          "headless with: xvfb-run -a zelto")
-        .arg(sWhy);
+                          "on a virtual screen with: xvfb-run -a %2 (xvfb-run is in Debian's package xvfb)")
+        .arg(sWhy, pSelf);
 }
 
 namespace {

@@ -17,9 +17,11 @@ QByteArray fDeskPlat(const QByteArray& pQpa, const QByteArray& pType, const QByt
 // Sets the platform chosen by fDeskPlat; called before the application object exists.
 void fDeskPlatSet();
 
-// Empty when the program has a display to run on; else the one line that tells the user so.
-// pQpa: the platform in force (QT_QPA_PLATFORM), pDisp: DISPLAY.
-QString fDeskMiss(const QByteArray& pQpa, const QByteArray& pDisp);
+// Empty when the program has a display to run on; else the one line that tells the user so, and
+// how to start this very program on a virtual screen.
+// pQpa: the platform in force (QT_QPA_PLATFORM), pDisp: DISPLAY, pSelf: the path the program was
+// started by, ready for a shell (fArgsSelf, fArgsShel).
+QString fDeskMiss(const QByteArray& pQpa, const QByteArray& pDisp, const QString& pSelf);
 
 // True where the frame must be a plain undecorated window of the whole desktop rather than a
 // full-screen one: several monitors, and a window manager that cannot stretch full screen over

@@ -16,7 +16,10 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTime>
+#include <QTimer>
 #include <QWindow>
+
+#include <utility>
 
 winMain::winMain()
 {
@@ -471,8 +474,19 @@ void winMain::fMenuClok()
     iP += 1;
     if (iP == 1)
         fWindLogoFade();
-    else if (iP == 3)
+    else if (iP == 3) {
         fWindLogoHide();
+        // The start-up is done: a title file named on the command line opens now, as if the
+        // picker had handed it over. Not over a file the operator opened meanwhile, nor while
+        // the picker is open.
+        if (!gFileArgs.isEmpty()) {
+            const QString sFile = std::exchange(gFileArgs, QString());
+            QTimer::singleShot(0, this, [this, sFile] {
+                if (!gWork && !gFileDial)
+                    fFileDialRepo(sFile);
+            });
+        }
+    }
 }
 
 // ---------------------------------------------------------------- keyboard

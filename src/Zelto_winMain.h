@@ -170,6 +170,8 @@ public:
     // ---- paths and texts
     QString gHome;
     QString gFile;
+    // The title file named on the command line (absolute), opened once when the start-up is done.
+    QString gFileArgs;
     QString gConfFile;
     QString gVers = QStringLiteral("2.9.6");
     QStringList gLangCode;

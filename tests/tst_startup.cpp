@@ -138,9 +138,10 @@ private slots:
         QVERIFY2(err.startsWith("zelto: no graphical display"), qPrintable(err));
         QVERIFY2(err.contains("desktop session") && err.contains("xvfb-run"), qPrintable(err));
         QVERIFY(!err.contains("reinstall", Qt::CaseInsensitive));
-        QCOMPARE(fDeskMiss(qpa, display), err.trimmed());
+        // The line names the program as it was started (ZELTO_BIN is absolute).
+        QCOMPARE(fDeskMiss(qpa, display, ZELTO_BIN), err.trimmed());
         // Platforms that need no X server are left to report for themselves.
-        QCOMPARE(fDeskMiss("offscreen", display), QString());
+        QCOMPARE(fDeskMiss("offscreen", display, ZELTO_BIN), QString());
     }
 
     void defaults()
