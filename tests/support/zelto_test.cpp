@@ -23,7 +23,7 @@ void trap(QtMsgType type, const QMessageLogContext& ctx, const QString& msg)
     // The font engine's notice that a font has no shaping tables for a script (Devanagari in
     // DejaVu, say) tells of the fonts installed, not of the program: a title in that script is
     // still drawn, with the glyphs the font has.
-    const bool bFont = type == QtWarningMsg && msg.startsWith(QLatin1String("OpenType support missing for"));
+    const bool bFont = type == QtWarningMsg && msg.trimmed().startsWith(QLatin1String("OpenType support missing for"));
     if ((type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg) && !bFont)
         warnings << msg;
     if (previous)
