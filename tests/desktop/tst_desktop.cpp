@@ -359,7 +359,7 @@ class TestDesktop : public QObject {
         return fAbove(fFram().id, dock) && fCount(img, 0xff0000) == 0;
     }
 
-    bool fStartZelto()
+    bool fStartZelto(const QStringList& lArgs = {})
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("HOME", tmp.filePath("home"));
@@ -371,7 +371,7 @@ class TestDesktop : public QObject {
         zelto.setWorkingDirectory(tmp.filePath("work"));
         zelto.setProcessChannelMode(QProcess::ForwardedChannels);
         fGroup(zelto);
-        zelto.start(ZELTO_BIN, {});
+        zelto.start(ZELTO_BIN, lArgs);
         if (!zelto.waitForStarted(5000))
             return false;
         // The frame is up; the logo goes at the clock's third tick.
@@ -694,6 +694,44 @@ private slots:
         QVERIFY2(sLog.contains("[Flag] Row 17 Col 1 : Text [A banana on stage...]"), qPrintable(sLog));
         QCOMPARE(sLog.count("[Flag]"), 3);
         QVERIFY2(sLog.contains("[Edit] Row 5 Col 1 : [Title number 5]? [Title number 5 more]"), qPrintable(sLog));
+    }
+
+    // `zelto FILE`, as a file manager starts it: once the logo has gone, the settings choice
+    // comes up in front with the keyboard, the grid shows the file's titles and Down puts the
+    // first one on the display. The file is named relative to the working folder.
+    void fileArgument()
+    {
+        if (bTwo)
+            QSKIP("the two-monitor desktop runs twoScreens only");
+        QByteArray show;
+        for (int i = 1; i <= 12; ++i)
+            show += "Opened from the command line " + QByteArray::number(i) + "\n";
+        fWrite("my films/first night.txt", show);
+        QVERIFY(fStartZelto({"my films/first night.txt"}));
+        QVERIFY(fChoice("arg-settings-choice"));
+        QVERIFY2(fWait([&] { return fCount(fShot("arg-grid-wait", false), 0x222222) > 20000; }, 20000, 250) || fNoGrid(),
+                 "no grid after the start");
+        QImage img = fShotStill("arg-grid");
+        int top = img.height();
+        for (int y = 0; y < img.height() && top == img.height(); y += 2)
+            for (int x = 0; x < img.width(); x += 4)
+                if ((img.pixel(x, y) & 0xffffff) == 0x222222) {
+                    top = y;
+                    break;
+                }
+        const QRect out(0, 0, 1920, top - 10); // above the grid frame
+        const int w0 = fCount(img, 0xffffff, out);
+        fKey(XK_Down);
+        QThread::msleep(300);
+        const int w1 = fCount(fShotStill("arg-down"), 0xffffff, out);
+        QVERIFY2(w1 - w0 > 500, qPrintable(QString("white pixels %1, then %2").arg(w0).arg(w1)));
+        QVERIFY2(fFramFocus(), qPrintable(fFocusName()));
+        fKey(XK_q, true);
+        const objWin q = fDialUp("arg-quit", [&] { return fDial(QSize(300, 150)); });
+        QVERIFY(q.id);
+        fClick(q.geom.topLeft() + QPoint(300 / 2 - 77 + 35, 110 + 10));
+        QVERIFY(zelto.waitForFinished(8000));
+        QCOMPARE(zelto.exitCode(), 0);
     }
 
     // The settings window before any file: Ctrl+S opens it in front with the keyboard, a spin box
