@@ -3,7 +3,9 @@
 # (debootstrap, kept in a cache folder outside the clone and made anew when missing) is copied,
 # git is added, the project is cloned into a folder under /root whose name has a blank in it,
 # with the shared folder beside it, then `bash run.sh` (no display: one line, status 1, the
-# program built) and `bash test.sh` run there, each from nothing. The exit status is test.sh's.
+# program built) and `bash test.sh` run there, each from nothing; then a user of that machine,
+# without root rights, clones into a folder with a blank in it under its home folder and runs
+# `bash test.sh` there too. The exit status is that of the two test.sh runs.
 #
 #   bash .ci/fresh-root.sh     as root; the cache is $ZELTO_FRESH_CACHE, else /var/cache/zelto-fresh
 #
@@ -115,6 +117,26 @@ start=$SECONDS
 status=0
 bash test.sh || status=$?
 echo "== fresh root: test.sh exited $status after $((SECONDS - start)) s"
+
+# A user of the machine, in a home folder of its own (mode 0700, as Debian makes it), clones
+# into a folder with a blank too and runs test.sh: every package is there now, so it needs no
+# root rights. The shared folder goes beside that clone, as the tests expect it.
+useradd -m -K HOME_MODE=0700 -s /bin/bash newcomer
+user_home=/home/newcomer
+mkdir -p "$user_home/my shows"
+cp -a "$ZELTO_FRESH_HOME/shared" "$user_home/my shows/shared"
+chown -R newcomer:newcomer "$user_home/my shows"
+echo "== fresh root: bash test.sh as the user newcomer in $user_home/my shows/zelto"
+start=$SECONDS
+ustatus=0
+setpriv --reuid=newcomer --regid=newcomer --init-groups env -i HOME="$user_home" TERM="$TERM" CI="$CI" PATH="$PATH" \
+    bash -euo pipefail -c '
+        cd "$HOME/my shows"
+        git -c safe.directory="*" clone -q /mnt/origin zelto
+        cd zelto
+        bash test.sh' || ustatus=$?
+echo "== fresh root: test.sh as newcomer exited $ustatus after $((SECONDS - start)) s"
+[ $status -ne 0 ] || status=$ustatus
 exit $status
 STEPS
 
