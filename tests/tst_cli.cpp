@@ -151,7 +151,9 @@ private slots:
         QTest::addColumn<QString>("out"); // regular expressions for all of each stream
         QTest::addColumn<QString>("err");
 
-        const QString bin = QRegularExpression::escape(kBin);
+        // The program names itself ready for a shell: quoted where its path needs it (a clone in
+        // "my shows/zelto").
+        const QString bin = QRegularExpression::escape(fArgsShel(kBin));
         const QString usage = "Usage: zelto \\[FILE\\]\n       zelto --help \\| --version\n"
                               ".*live title projector.*"
                               "\n  -h, --help .*\n  -v, --version .*\n  -- .*"
@@ -162,7 +164,7 @@ private slots:
         const QString tryHelp = QRegularExpression::escape(kTry);
         auto noDisplay = [](const QString& why, const QString& path) {
             return "zelto: no graphical display \\(" + why + "\\)\\. Start Zelto from a desktop session, or try "
-                   "it on a virtual screen with: xvfb-run -a " + QRegularExpression::escape(path) +
+                   "it on a virtual screen with: xvfb-run -a " + QRegularExpression::escape(fArgsShel(path)) +
                    " \\(xvfb-run is in Debian's package xvfb\\)\n";
         };
         const QString unset = "DISPLAY is not set";

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QRegularExpression>
 
+#include "Zelto_args.h"
 #include "Zelto_desk.h"
 #include "Zelto_diaButt.h"
 #include "zelto_test.h"
@@ -138,8 +139,8 @@ private slots:
         QVERIFY2(err.startsWith("zelto: no graphical display"), qPrintable(err));
         QVERIFY2(err.contains("desktop session") && err.contains("xvfb-run"), qPrintable(err));
         QVERIFY(!err.contains("reinstall", Qt::CaseInsensitive));
-        // The line names the program as it was started (ZELTO_BIN is absolute).
-        QCOMPARE(fDeskMiss(qpa, display, ZELTO_BIN), err.trimmed());
+        // The line names the program as it was started (ZELTO_BIN is absolute), ready for a shell.
+        QCOMPARE(fDeskMiss(qpa, display, fArgsShel(ZELTO_BIN)), err.trimmed());
         // Platforms that need no X server are left to report for themselves.
         QCOMPARE(fDeskMiss("offscreen", display, ZELTO_BIN), QString());
     }
