@@ -219,13 +219,7 @@ private slots:
         QFETCH(QString, out);
         QFETCH(QString, err);
         QVERIFY(!projectVersion().isEmpty());
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "QT_QPA_PLATFORM"})
-            env.remove(v);
-        if (!display.isEmpty())
-            env.insert("DISPLAY", display);
-        if (!qpa.isEmpty())
-            env.insert("QT_QPA_PLATFORM", qpa);
+        const QProcessEnvironment env = zt::envNoDisplay(display, qpa);
         QProcess p;
         p.setProcessEnvironment(env);
         if (program.isEmpty()) {

@@ -396,6 +396,22 @@ class TestDesktop : public QObject {
         return true;
     }
 
+    // Ctrl+Q with nothing left to ask: the quit dialog comes up, Confirm is clicked, and the
+    // program ends with status 0.
+    bool fQuit(const QString& name)
+    {
+        fKey(XK_q, true);
+        const objWin q = fDialUp(name, [&] { return fDial(QSize(300, 150)); });
+        if (!q.id)
+            return false;
+        fClick(q.geom.topLeft() + QPoint(300 / 2 - 77 + 35, 110 + 10));
+        if (!zelto.waitForFinished(8000)) {
+            qWarning("%s: the program did not end", qPrintable(name));
+            return false;
+        }
+        return zelto.exitStatus() == QProcess::NormalExit && zelto.exitCode() == 0;
+    }
+
     // A dialog has come up in front of the frame with the keyboard; its screenshot is taken.
     objWin fDialUp(const QString& what, std::function<objWin()> find)
     {
@@ -726,12 +742,7 @@ private slots:
         const int w1 = fCount(fShotStill("arg-down"), 0xffffff, out);
         QVERIFY2(w1 - w0 > 500, qPrintable(QString("white pixels %1, then %2").arg(w0).arg(w1)));
         QVERIFY2(fFramFocus(), qPrintable(fFocusName()));
-        fKey(XK_q, true);
-        const objWin q = fDialUp("arg-quit", [&] { return fDial(QSize(300, 150)); });
-        QVERIFY(q.id);
-        fClick(q.geom.topLeft() + QPoint(300 / 2 - 77 + 35, 110 + 10));
-        QVERIFY(zelto.waitForFinished(8000));
-        QCOMPARE(zelto.exitCode(), 0);
+        QVERIFY(fQuit("arg-quit"));
     }
 
     // The settings window before any file: Ctrl+S opens it in front with the keyboard, a spin box
@@ -970,12 +981,7 @@ private slots:
         img = fShotStill("pictures-settings");
         keep(img, "settings");
 
-        fKey(XK_q, true);
-        const objWin q = fDialUp("pictures-quit", [&] { return fDial(QSize(300, 150)); });
-        QVERIFY(q.id);
-        fClick(q.geom.topLeft() + QPoint(300 / 2 - 77 + 35, 110 + 10));
-        QVERIFY(zelto.waitForFinished(8000));
-        QCOMPARE(zelto.exitCode(), 0);
+        QVERIFY(fQuit("pictures-quit"));
     }
 
     // Two monitors side by side: the frame covers both, dialogs stand in front, and the display

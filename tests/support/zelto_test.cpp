@@ -94,6 +94,18 @@ int quitByConfirm(winMain* w, int* answered)
     return rc;
 }
 
+QProcessEnvironment envNoDisplay(const QByteArray& pDisplay, const QByteArray& pQpa)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "QT_QPA_PLATFORM"})
+        env.remove(v);
+    if (!pDisplay.isEmpty())
+        env.insert("DISPLAY", pDisplay);
+    if (!pQpa.isEmpty())
+        env.insert("QT_QPA_PLATFORM", pQpa);
+    return env;
+}
+
 QString homeDir() { return runDir->path() + "/home"; }
 QString workDir() { return runDir->path() + "/work"; }
 

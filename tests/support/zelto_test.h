@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QProcessEnvironment>
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
@@ -31,6 +32,10 @@ QStringList takeWarnings();
 // The same, less the offscreen platform's note that it cannot size a top-level dialog (the save
 // and file dialogs), which is harmless there.
 QStringList takeWarningsButSizeHints();
+
+// This process's environment without any display, for running the program as a process: DISPLAY
+// set to pDisplay and QT_QPA_PLATFORM to pQpa where they are not empty.
+QProcessEnvironment envNoDisplay(const QByteArray& pDisplay = QByteArray(), const QByteArray& pQpa = QByteArray());
 
 // A new main window; with skipLogo the logo and the start-up ticks are passed over by calling
 // their steps, so the window is in the state it has after the third clock tick.
