@@ -132,7 +132,10 @@ ustatus=0
 setpriv --reuid=newcomer --regid=newcomer --init-groups env -i HOME="$user_home" TERM="$TERM" CI="$CI" PATH="$PATH" \
     bash -euo pipefail -c '
         cd "$HOME/my shows"
-        git -c safe.directory="*" clone -q /mnt/origin zelto
+        # The origin belongs to root; git hands no -c setting to the side that serves a clone.
+        git config --global --add safe.directory /mnt/origin/.git
+        git config --global --add safe.directory /mnt/origin
+        git clone -q /mnt/origin zelto
         cd zelto
         bash test.sh' || ustatus=$?
 echo "== fresh root: test.sh as newcomer exited $ustatus after $((SECONDS - start)) s"
