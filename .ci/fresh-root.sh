@@ -79,6 +79,7 @@ if [ ! -f "$base/.zelto-complete" ]; then
     echo "== fresh root: made in $((SECONDS - start)) s"
 fi
 
+began=$SECONDS
 # This run's copy, under a name of its own; the copies of runs that were stopped go first.
 rm -rf "$cache"/run-*
 run="$cache/run-$$"
@@ -160,4 +161,6 @@ unshare --mount --pid --fork --propagation private bash -euo pipefail -c '
     exec chroot "$r" /usr/bin/env -i HOME=/root TERM="${TERM:-dumb}" CI="${CI:-}" \
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
         ZELTO_FRESH_HOME="$ZELTO_FRESH_HOME" /bin/bash /opt/fresh-steps.sh
-'
+' || status=$?
+echo "== fresh root: the whole check took $((SECONDS - began)) s, exit status ${status:-0}"
+exit "${status:-0}"
