@@ -477,6 +477,8 @@ QStringList objFileRead::fFileLines(const QString& sFile) const
 void objFileRead::fFileReadRese()
 {
     gFileErro.clear();
+    gFileErroRows.clear();
+    gSrtxGrid = 0;
     gSrtxStop.clear();
     gWarn = false;
     gSrtxHalt = false;
@@ -486,6 +488,14 @@ void objFileRead::fFileReadRese()
     fFileTextMaxi(-1, 0, 0, 0, 0, 0);
     // A tag left open by another file must not leak into this one.
     bB = bI = bU = false;
+}
+
+void objFileRead::fFileErroAdd(const QString& sEntry, int iGrid)
+{
+    gFileErro += sEntry;
+    for (const QChar c : sEntry)
+        if (c == u'|')
+            gFileErroRows << iGrid;
 }
 
 int objFileRead::fFileSize(QString sFile)
@@ -581,7 +591,7 @@ bool objFileRead::fFileTextMaxi(int iGrid, int iLeng, int iChar, int iRows, int 
     }
     iLeng = int(iLeng / 1.1);
     if (bProb && iLeng > fFileWidt()) {
-        gFileErro += "|" + QString::number(iLine) + " - Line is too wide";
+        fFileErroAdd("|" + QString::number(iLine) + " - Line is too wide", iRows);
         gWarn = true;
     }
     if (iC >= 3 && iC <= 6)
@@ -675,6 +685,8 @@ QList<QStringList> objFileRead::fFileReadSrtxRows(const QStringList& lLines, int
             pStep(n);
         if (stage == 1 && !pendNumb.isEmpty())
             store();
+        // The pending block, or at a number line the block it would start, goes after the stored ones.
+        gSrtxGrid = int(rows.size()) + 1;
         const QString line = lLines.at(i).trimmed();
         switch (stage) {
         case 1: {
@@ -775,16 +787,30 @@ QStringList objFileRead::fFileInfoProb() const
     return list;
 }
 
+int objFileRead::fFileInfoProbRow(int k) const
+{
+    if (k >= 0 && k < gFileErroRows.size())
+        return gFileErroRows.at(k);
+    // An entry that came without its row (every reading gives each one its row): the number it
+    // starts with.
+    return fFileInfoProb().value(k).section(u' ', 0, 0).toInt();
+}
+
 // ---------------------------------------------------------------- SubRip checks
 
 int objFileRead::fFileSrtxVeriNumb(int iRows, QString sText, int iLine)
 {
+    // A number line that ends the reading starts no block: it is about the title before it (the
+    // start row when there is none).
+    const int before = qMax(0, gSrtxGrid - 1);
     if (sText.isEmpty()) {
-        gFileErro += fSrtxStop(iLine, iRows, QStringLiteral(u"Title number \u00b7 unexpected empty line"));
+        fFileErroAdd(fSrtxStop(iLine, iRows, QStringLiteral(u"Title number \u00b7 unexpected empty line")),
+                     before);
         return -1;
     }
     if (!sText.at(0).isDigit()) {
-        gFileErro += fSrtxStop(iLine, iRows, QStringLiteral(u"Title number \u00b7 expected: %1").arg(iLine));
+        fFileErroAdd(fSrtxStop(iLine, iRows, QStringLiteral(u"Title number \u00b7 expected: %1").arg(iLine)),
+                     before);
         return -1;
     }
     // Any decimal digits count (a number in another script reads as its value); a line that is not
@@ -807,8 +833,9 @@ int objFileRead::fFileSrtxVeriNumb(int iRows, QString sText, int iLine)
     const qint64 expe = iLine == 0 ? read : qint64(iLine) + 1;
     if (read == expe)
         return read;
-    gFileErro +=
-        fSrtxEntr(expe, iRows, QStringLiteral(u"Title number \u00b7 read: %1, expected: %2").arg(read).arg(expe));
+    fFileErroAdd(
+        fSrtxEntr(expe, iRows, QStringLiteral(u"Title number \u00b7 read: %1, expected: %2").arg(read).arg(expe)),
+        gSrtxGrid);
     gWarn = true;
     return read;
 }
@@ -818,11 +845,12 @@ bool objFileRead::fFileSrtxVeriHour(int iRows, QString sText, int iLine)
     if (iLine == 1)
         iPrev = 0;
     if (sText.isEmpty()) {
-        gFileErro += fSrtxStop(iLine, iRows, QStringLiteral(u"Timecode \u00b7 unexpected empty line"));
+        fFileErroAdd(fSrtxStop(iLine, iRows, QStringLiteral(u"Timecode \u00b7 unexpected empty line")), gSrtxGrid);
         return false;
     }
     if (sText.size() != 29) {
-        gFileErro += fSrtxStop(iLine, iRows, QStringLiteral(u"Timecode \u00b7 wrong length (should be 29 char.)"));
+        fFileErroAdd(fSrtxStop(iLine, iRows, QStringLiteral(u"Timecode \u00b7 wrong length (should be 29 char.)")),
+                     gSrtxGrid);
         return false;
     }
     auto digits = [&sText](std::initializer_list<int> pos) {
@@ -855,17 +883,19 @@ bool objFileRead::fFileSrtxVeriHour(int iRows, QString sText, int iLine)
     else if (QStringView(sText).mid(12, 5) != u" --> ")
         fail = u"wrong 'time in' - 'time out' separator, expected ' --> '";
     if (fail) {
-        gFileErro += fSrtxEntr(iLine, iRows, QStringLiteral(u"Timecode \u00b7 ") + QString::fromUtf16(fail));
+        fFileErroAdd(fSrtxEntr(iLine, iRows, QStringLiteral(u"Timecode \u00b7 ") + QString::fromUtf16(fail)),
+                     gSrtxGrid);
         gWarn = true;
         return true;
     }
     const int in = fSrtxTime(sText, 0);
     const int out = fSrtxTime(sText, 17);
     if (in >= out) {
-        gFileErro += fSrtxEntr(iLine, iRows, QStringLiteral(u"Timecode \u00b7 time in >= time out"));
+        fFileErroAdd(fSrtxEntr(iLine, iRows, QStringLiteral(u"Timecode \u00b7 time in >= time out")), gSrtxGrid);
         gWarn = true;
     } else if (in < iPrev) {
-        gFileErro += fSrtxEntr(iLine, iRows, QStringLiteral(u"Timecode \u00b7 time in < previous time out"));
+        fFileErroAdd(fSrtxEntr(iLine, iRows, QStringLiteral(u"Timecode \u00b7 time in < previous time out")),
+                     gSrtxGrid);
         gWarn = true;
     } else {
         iPrev = out;
@@ -877,7 +907,8 @@ bool objFileRead::fFileSrtxVeriText(int iRows, QString sText, int iLine)
 {
     const qsizetype n = sText.size();
     if (n >= 100) {
-        gFileErro += fSrtxEntr(iLine, iRows, QStringLiteral(u"Text line \u00b7 line length > 99 char."));
+        fFileErroAdd(fSrtxEntr(iLine, iRows, QStringLiteral(u"Text line \u00b7 line length > 99 char.")),
+                     gSrtxGrid);
         gWarn = true;
         return false;
     }
@@ -893,8 +924,9 @@ bool objFileRead::fFileSrtxVeriText(int iRows, QString sText, int iLine)
         }
         const QChar::Category cat = QChar::category(u);
         if (cat == QChar::Other_Control || cat == QChar::Other_NotAssigned) {
-            gFileErro += fSrtxEntr(iLine, iRows,
-                                   QStringLiteral(u"Text line \u00b7 non-printable character (at %1)").arg(at + 1));
+            fFileErroAdd(fSrtxEntr(iLine, iRows,
+                                   QStringLiteral(u"Text line \u00b7 non-printable character (at %1)").arg(at + 1)),
+                         gSrtxGrid);
             gWarn = true;
             return false;
         }
@@ -906,6 +938,6 @@ bool objFileRead::fFileSrtxVeriBlan(int iRows, QString sText, int iLine)
 {
     if (sText.isEmpty())
         return true;
-    gFileErro += fSrtxStop(iLine, iRows, QStringLiteral("Line break not found, empty line expected"));
+    fFileErroAdd(fSrtxStop(iLine, iRows, QStringLiteral("Line break not found, empty line expected")), gSrtxGrid);
     return false;
 }

@@ -100,6 +100,12 @@ public:
     QString gFileCode = "windows-1252";
     // Problem entries, each one after a "|".
     QString gFileErro;
+    // For each problem entry, in the same order, the grid row of the title it is about. A SubRip
+    // entry names its title by the number written in the file, which is the title's row only when
+    // the file counts its blocks from 1 without a gap.
+    QList<int> gFileErroRows;
+    // SubRip: the grid row that the block whose lines are being checked is stored in.
+    int gSrtxGrid = 0;
     // A problem worth telling the operator when the reading is over.
     bool gWarn = false;
     // SubRip: the time out of the last title read.
@@ -134,6 +140,8 @@ public:
     int fFileSize(QString sFile);
     // Clears what a reading finds, before the next one.
     void fFileReadRese();
+    // Adds the problem entries of sEntry (each after its "|"), about the title in grid row iGrid.
+    void fFileErroAdd(const QString& sEntry, int iGrid);
     QString fFileLineForm(QString sLine);
     static QString fGridTextClean(QString sText);
     // bProb: a line too wide for the screen is a problem of the file being read; measuring the
@@ -158,6 +166,8 @@ public:
     // What the file info window lists: the widest lines, and the problem entries (without "|").
     QStringList fFileInfoWide() const;
     QStringList fFileInfoProb() const;
+    // The grid row of the title that problem entry k (from 0, in fFileInfoProb's order) is about.
+    int fFileInfoProbRow(int k) const;
 };
 
 #endif

@@ -402,7 +402,10 @@ void winMain::fGridFontSize()
     gGridRowsHeig = p <= 9 ? 18 : p == 10 ? 19 : 20;
     if (!gWork || !griText)
         return;
-    const int n = qBound(1, objRowsNumb.valu, 4);
+    // Every line the file's titles use, also one the operator hid from the display: its column
+    // stays in the grid, greyed, and find still searches it. A hidden last line lowers the number
+    // of display lines in use, which would otherwise leave that column out, measured as empty.
+    const int n = qBound(1, qMax(objRowsNumb.valu, gGridCols), 4);
     fFileTextMaxi(-1, 0, 0, 0, 0, 0);
     objTextWidt fmGrid(gGridFont);
     objTextWidt fmRows(gRowsFont);

@@ -11,6 +11,27 @@
 
 // ---------------------------------------------------------------- log file
 
+namespace {
+
+// The log line of a problem entry about the title in grid row iRow. The log names rows as the
+// grid numbers them; an entry names its title by the number the file gives it (a SubRip file may
+// count from 101 or skip a number). Where the two differ, the title's number goes beside the row:
+// «Row 4 (title 104, file line 13) - ...», «Row 4 (title 104) - Line is too wide».
+QString fFlogProb(const QString& sEntry, int iRow)
+{
+    const QString row = QString::number(iRow);
+    const qsizetype blank = sEntry.indexOf(u' ');
+    const QString titl = sEntry.left(blank < 0 ? sEntry.size() : blank);
+    if (titl == row)
+        return "[Error] Row " + sEntry;
+    const QString rest = blank < 0 ? QString() : sEntry.mid(blank);
+    if (rest.startsWith(QLatin1String(" (")))
+        return "[Error] Row " + row + " (title " + titl + ", " + rest.mid(2);
+    return "[Error] Row " + row + " (title " + titl + ")" + rest;
+}
+
+} // namespace
+
 QString winMain::fFlogPath() const
 {
     // A title file that is itself named ".log" (or too short a name to lose four characters)
@@ -27,9 +48,9 @@ void winMain::fFileLogx()
     // The whole log is gathered first and written in one go; nothing to say leaves any old log
     // as it is.
     QString log;
-    const QStringList problems = gFileErro.split('|');
-    for (int k = 1; k < problems.size(); ++k)
-        log += "[Error] Row " + problems.at(k) + "\n";
+    const QStringList problems = fFileInfoProb();
+    for (int k = 0; k < problems.size(); ++k)
+        log += fFlogProb(problems.at(k), fFileInfoProbRow(k)) + "\n";
 
     const int last = griText->rowCount() - 1;
     for (int r = 0; r < last; ++r) {
@@ -58,6 +79,13 @@ void winMain::fFileLogx()
 }
 
 // ---------------------------------------------------------------- file info window
+
+namespace {
+
+// Where a problem row of the table keeps the grid row of its title.
+constexpr int kInfoRows = Qt::UserRole;
+
+} // namespace
 
 void winMain::fFileInfoShut()
 {
@@ -163,7 +191,8 @@ void winMain::fFileInfoDial()
         cap->setBackground(gErroBack);
         if (k == 0)
             cap->setForeground(gErroColo);
-        cell(r++, 1, problems.at(k), Qt::ItemIsEnabled, true);
+        // The entry names its title as the file numbers it; the jump goes to that title's row.
+        cell(r++, 1, problems.at(k), Qt::ItemIsEnabled, true)->setData(kInfoRows, fFileInfoProbRow(k));
     }
 
     diaInfo->show();
@@ -184,12 +213,19 @@ void winMain::fFileInfoGoto(int iR, int iC)
     if (!item || item->icon().isNull())
         return;
     const QStringList parts = item->text().split(' ');
-    const int row = parts.value(0).toInt();
-    // A widest line names its line within the title, which stands two columns further on (the
-    // times come first); a problem names no line and goes to the row alone.
-    bool isLine = false;
-    const int line = parts.value(2).toInt(&isLine);
-    const int col = isLine ? line + 2 : 0;
+    // A problem carries the row of its title and goes to the row alone. A widest line starts with
+    // its row and names its line within the title, which stands two columns further on (the times
+    // come first).
+    const QVariant prob = item->data(kInfoRows);
+    int row = parts.value(0).toInt();
+    int col = 0;
+    if (prob.isValid()) {
+        row = prob.toInt();
+    } else {
+        bool isLine = false;
+        const int line = parts.value(2).toInt(&isLine);
+        col = isLine ? line + 2 : 0;
+    }
     if (!griText || row < 0 || row >= griText->rowCount())
         return;
     griText->setCurrentCell(row, col);

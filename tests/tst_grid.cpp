@@ -272,6 +272,63 @@ private slots:
         QCOMPARE(w->gFileMaxiColu[0], QFontMetrics(w->gGridFont).horizontalAdvance("a first title"));
     }
 
+    // A line hidden from the display keeps its column in the grid, greyed: a new grid font
+    // measures it again like the others, gives its cells the font, and find still searches it.
+    // Hiding the last lines lowers the number of display lines in use below the file's.
+    void gridFontKeepsHiddenLines_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QList<int>>("hide");  // display lines switched off, in this order
+        QTest::addColumn<int>("col");          // the hidden column looked at
+        QTest::addColumn<QString>("widest");   // its widest text
+        QTest::addColumn<QString>("find");     // a text that stands only there
+        QTest::addColumn<int>("row");          // where it stands
+        QTest::newRow("last of two") << QByteArray("a first title\\its second line\nshort\n") << QList<int>{2} << 4
+                                     << "its second line" << "SECOND" << 1;
+        QTest::newRow("last two of four")
+            << QByteArray("w\\x\\y\\z\none\\two\\three\\the fourth line\n") << QList<int>{4, 3} << 6
+            << "the fourth line" << "fourth" << 2;
+    }
+
+    void gridFontKeepsHiddenLines()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QList<int>, hide);
+        QFETCH(int, col);
+        QFETCH(QString, widest);
+        QFETCH(QString, find);
+        QFETCH(int, row);
+        auto w = zt::makeMain();
+        zt::load(w.get(), zt::writeFile("hidden.txt", file));
+        w->gSett = true;
+        w->fSettShow();
+        w->tabSett->setCurrentIndex(1);
+        QRadioButton* sho[5] = {nullptr, w->radShedSho1, w->radShedSho2, w->radShedSho3, w->radShedSho4};
+        for (int n : hide) {
+            sho[n]->click();
+            QVERIFY(!w->fRowsRec(n)->show);
+        }
+        QCOMPARE(w->griText->columnWidth(col), QFontMetrics(w->gGridFont).horizontalAdvance(widest) + 9);
+
+        w->fGridFontDial();
+        w->diaGridFont->fFontGet(QFont("DejaVu Serif", 13));
+        const QFont font = w->gGridFont;
+        QCOMPARE(font.family(), QString("DejaVu Serif"));
+        QCOMPARE(w->griText->columnWidth(col), QFontMetrics(font).horizontalAdvance(widest) + 9);
+        QCOMPARE(w->gFileMaxiColu[col - 3], QFontMetrics(font).horizontalAdvance(widest));
+        for (int r = 0; r <= w->gRowsMaxi; ++r) {
+            QCOMPARE(w->griText->item(r, col)->font(), font);
+            QCOMPARE(w->griText->item(r, col)->foreground().color(), QColor("#444444"));
+        }
+
+        w->griText->setCurrentCell(0, 3);
+        zt::ModalAnswerer a(zt::ModalAnswerer::Kind::TypeReturn, find);
+        zt::key(w->griText, Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(a.all.size(), 1);
+        QCOMPARE(w->griText->currentRow(), row);
+        QCOMPARE(w->griText->currentColumn(), col);
+    }
+
     void gridFontKeepsTheProblemList()
     {
         auto w = zt::makeMain();

@@ -333,6 +333,92 @@ private slots:
         QCOMPARE(w->fGridCell(row, line + 2), QString("edited"));
     }
 
+    // A SubRip file names its titles by the numbers written in it, which need not be the grid's
+    // rows. Each problem entry keeps the number; the file info window jumps to that title's row;
+    // the log names the row as the grid shows it, with the title's number beside it where the two
+    // differ.
+    void problemsOfTitlesNumberedApart_data()
+    {
+        QTest::addColumn<QByteArray>("srt");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QList<int>>("rows");     // the grid row each entry jumps to
+        QTest::addColumn<QStringList>("shown");   // line 1 of the title on the display then
+        QTest::addColumn<QStringList>("log");
+        const QByteArray wide(400, 'W');
+        const char* bad = "-0:00:07,000 --> 00:00:08,000";
+        // Block number n as the k-th block of its file, with its own two seconds.
+        auto block = [](int n, int k, const QByteArray& more = QByteArray()) {
+            const QByteArray t = QString("00:00:%1,000 --> 00:00:%2,000")
+                                     .arg(2 * k - 1, 2, 10, QChar('0'))
+                                     .arg(2 * k, 2, 10, QChar('0'))
+                                     .toLatin1();
+            return srtBlock(n, t.constData(), ("title " + QByteArray::number(n) + more).constData());
+        };
+        QTest::newRow("numbered from 101")
+            << block(101, 1) + block(102, 2, "\n" + wide) + block(103, 3) + srtBlock(104, bad, "title 104")
+                   + block(105, 5)
+            << QStringList{QString::fromUtf8("102 (file line 8) - Text line \u00b7 line length > 99 char."),
+                           "102 - Line is too wide",
+                           QString::fromUtf8("104 (file line 15) - Timecode \u00b7 wrong hours format")}
+            << QList<int>{2, 2, 4} << QStringList{"title 102", "title 102", "title 104"}
+            << QStringList{
+                   QString::fromUtf8("[Error] Row 2 (title 102, file line 8) - Text line \u00b7 line length > 99 char."),
+                   "[Error] Row 2 (title 102) - Line is too wide",
+                   QString::fromUtf8("[Error] Row 4 (title 104, file line 15) - Timecode \u00b7 wrong hours format")};
+        QTest::newRow("a number left out")
+            << block(1, 1) + block(2, 2) + block(4, 3) + srtBlock(5, bad, "title 5")
+            << QStringList{QString::fromUtf8("3 (file line 9) - Title number \u00b7 read: 4, expected: 3"),
+                           QString::fromUtf8("5 (file line 14) - Timecode \u00b7 wrong hours format")}
+            << QList<int>{3, 4} << QStringList{"title 4", "title 5"}
+            << QStringList{QString::fromUtf8("[Error] Row 3 (file line 9) - Title number \u00b7 read: 4, expected: 3"),
+                           QString::fromUtf8("[Error] Row 4 (title 5, file line 14) - Timecode \u00b7 wrong hours format")};
+        QTest::newRow("a fifth text line")
+            << block(101, 1) + block(102, 2, "\nb\nc\nd\ne")
+            << QStringList{"102 (file line 11) - Line break not found, empty line expected",
+                           "102 (file line 11) - STOPPED BEFORE END OF FILE"}
+            << QList<int>{2, 2} << QStringList{"title 102", "title 102"}
+            << QStringList{"[Error] Row 2 (title 102, file line 11) - Line break not found, empty line expected",
+                           "[Error] Row 2 (title 102, file line 11) - STOPPED BEFORE END OF FILE"};
+        // The empty line where a number is expected is about the last title read.
+        QTest::newRow("stopped after the last title")
+            << block(101, 1) + block(102, 2) + block(103, 3) + "\n"
+            << QStringList{QString::fromUtf8("103 (file line 13) - Title number \u00b7 unexpected empty line"),
+                           "103 (file line 13) - STOPPED BEFORE END OF FILE"}
+            << QList<int>{3, 3} << QStringList{"title 103", "title 103"}
+            << QStringList{
+                   QString::fromUtf8("[Error] Row 3 (title 103, file line 13) - Title number \u00b7 unexpected empty line"),
+                   "[Error] Row 3 (title 103, file line 13) - STOPPED BEFORE END OF FILE"};
+    }
+
+    void problemsOfTitlesNumberedApart()
+    {
+        QFETCH(QByteArray, srt);
+        QFETCH(QStringList, entries);
+        QFETCH(QList<int>, rows);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, log);
+        auto w = zt::makeMain();
+        loadAnswering(w.get(), zt::writeFile("apart.srt", srt));
+        QCOMPARE(w->gFileErro, "|" + entries.join('|'));
+        w->fFileInfoDial();
+        QTableWidget* t = w->griInfo;
+        int first = -1;
+        for (int r = 0; r < t->rowCount() && first < 0; ++r)
+            if (t->item(r, 0) && t->item(r, 0)->text() == "Problems found in title file")
+                first = r;
+        QVERIFY(first > 7);
+        for (int k = 0; k < entries.size(); ++k) {
+            QCOMPARE(t->item(first + k, 1)->text(), entries.at(k));
+            w->griText->setCurrentCell(1, 3);
+            w->fFileInfoGoto(first + k, 1);
+            QCOMPARE(w->griText->currentRow(), rows.at(k));
+            QCOMPARE(w->objRow1.text, shown.at(k));
+        }
+        w->fFileInfoDial();
+        w->fFileLogx();
+        QCOMPARE(QString::fromUtf8(readAll(zt::workDir() + "/apart.log")), log.join('\n') + '\n');
+    }
+
     void timerAndResetsCloseIt()
     {
         auto w = zt::makeMain();
