@@ -320,9 +320,10 @@ bool winMain::fFileWrit(QString sFile)
 {
     return fFileWritRows(sFile, [this](int r) {
         const QStringList l = fWritLines(this, r);
+        // Every line of the title, whether or not the display shows it.
         QString line = l.at(0);
         for (int n = 1; n < 4; ++n)
-            if (objRowsNumb.valu > n && !l.at(n).isEmpty())
+            if (!l.at(n).isEmpty())
                 line += "\\" + l.at(n);
         return line + "\n";
     });

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -520,6 +521,37 @@ private slots:
         QTest::newRow("SubRip, second-line option")
             << "seco.srt" << QByteArray("1\n00:00:01,000 --> 00:00:02,000\na\nb\n\n") << true
             << QByteArray("1\n00:00:01,000 --> 00:00:02,000\nb\n\n");
+    }
+
+    // Lines hidden on the display are still lines of the titles: saving writes them all.
+    void hiddenLinesAreSaved_data()
+    {
+        QTest::addColumn<QByteArray>("in");
+        QTest::addColumn<QList<int>>("hide");
+        QTest::addColumn<int>("numb");  // display lines in use after hiding
+        QTest::newRow("line 2 of two") << QByteArray("one\\uno\ntwo\\dos\n") << QList<int>{2} << 1;
+        QTest::newRow("lines 3 and 4 of four") << QByteArray("a\\b\\c\\d\ne\\f\\g\\h\n") << QList<int>{4, 3} << 2;
+        QTest::newRow("line 2 of three") << QByteArray("a\\b\\c\nd\\e\\f\n") << QList<int>{2} << 3;
+    }
+
+    void hiddenLinesAreSaved()
+    {
+        QFETCH(QByteArray, in);
+        QFETCH(QList<int>, hide);
+        QFETCH(int, numb);
+        auto w = zt::makeMain();
+        zt::load(w.get(), zt::writeFile("hidden.txt", in));
+        w->gSett = true;
+        w->fSettShow();
+        QRadioButton* const sho[5] = {nullptr, w->radShedSho1, w->radShedSho2, w->radShedSho3, w->radShedSho4};
+        for (int n : hide) {
+            sho[n]->click();
+            QVERIFY(!w->fRowsRec(n)->show);
+        }
+        QCOMPARE(w->objRowsNumb.valu, numb);
+        const QString path = zt::workDir() + "/hidden-saved.txt";
+        QVERIFY(w->fFileWrit(path));
+        QCOMPARE(readAll(path), in);
     }
 
     void writtenFiles()
