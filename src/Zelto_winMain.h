@@ -372,8 +372,9 @@ public:
     void fGridNext();
     void fGridFocus();
     void fGridSaveIcon();
-    // Asks whether to save unsaved edits; false when the operator said yes and the save failed
-    // (the edits are still only in the grid, so whatever comes next must not drop them).
+    // Asks whether to save unsaved edits; false when the operator said yes and the save failed or
+    // had to wait for the timer (the edits are still only in the grid, so whatever comes next
+    // must not drop them).
     bool fGridModi();
     void fGridEditEnab();
     QString fGridCell(int iRow, int iCol) const;
@@ -473,6 +474,8 @@ public:
     QList<objEditDrop> gEditDrop;
     // True when a cell of row iR (any row for iR < 0) still shows an edit pushed out of the memory.
     bool fGridEditDrop(int iR) const;
+    // Saving waits while the timer runs.
+    bool fGridSaveWait() const { return gAuto && gPlay; }
     bool gGridEditSave = false;
     QPointer<QDialog> diaEdit;
     QPushButton* butEditSave = nullptr;
@@ -831,7 +834,7 @@ public slots:
     void fGridChan(int iR, int iC, int, int);
     void fGridClic(int iR, int iC);
     void fGridLink();
-    // False when the chosen file could not be written.
+    // False when the chosen file could not be written, or when saving waits for the timer.
     bool fGridSave();
     void fGridGoto();
     void fGridFind();

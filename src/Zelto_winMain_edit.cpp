@@ -254,8 +254,11 @@ bool winMain::fGridEditDrop(int iR) const
 
 bool winMain::fGridSave()
 {
-    if (!gGridSave || (gAuto && gPlay))
+    if (!gGridSave)
         return true;
+    // Nothing is written while the timer runs: whoever asked must not go on as if it had been.
+    if (fGridSaveWait())
+        return false;
     bool written = true;
     const QString name = QFileDialog::getSaveFileName(this, fL("diaSaveFileTitl"), gFile, fL("diaSaveFileExte"));
     if (!name.isEmpty()) {
@@ -272,9 +275,15 @@ bool winMain::fGridModi()
     if (!gGridSave)
         return true;
     messSkin m;
-    if (m.fMess(winWind, fraMenu, fL("GridTextModiMess"), fL("butYeYe"), fL("butNoNo")))
-        return fGridSave();
-    return true;
+    if (!m.fMess(winWind, fraMenu, fL("GridTextModiMess"), fL("butYeYe"), fL("butNoNo")))
+        return true;
+    if (fGridSaveWait()) {
+        // The operator is told why nothing was saved, and stays with the edited titles.
+        messSkin t;
+        t.fMess(winWind, fraMenu, fL("msgGridSaveMess"), fL("butOkOk"), "");
+        return false;
+    }
+    return fGridSave();
 }
 
 namespace {
