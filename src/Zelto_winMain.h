@@ -129,6 +129,8 @@ public:
     int gJump = 0;
     double gJumpBase = 0.2;
     int gGridNext = 0;
+    // The grid row whose lines the display holds; -1 while the display is blank.
+    int gRowsGrid = -1;
     bool gGridEdit = true;
     bool gGridSave = false;
     bool gGridColoDark = true;

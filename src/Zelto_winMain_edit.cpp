@@ -149,7 +149,9 @@ void winMain::fGridEdit(int iR, int iC)
         mark->setText("E");
         fGridEditMemo(iR, iC, orig);
         fGridSaveIcon();
-        fGridRows(iR);
+        // The title on the display shows the edit at once; a blank display stays blank.
+        if (gRowsGrid == iR)
+            fGridRows(iR);
     }
     fGridFocus();
 }
@@ -237,6 +239,8 @@ void winMain::fGridUndo()
         }
     }
     --gGridModi;
+    if (r > 0 && r < griText->rowCount() && c >= 1 && c <= 6 && gRowsGrid == r)
+        fGridRows(r);
     if (gGridModi == 0 && !fGridEditDrop(-1))
         gGridSave = false;
     fGridSaveIcon();

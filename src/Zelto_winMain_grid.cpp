@@ -237,6 +237,7 @@ void winMain::fGridRows(int pR)
             item->setBackground(back);
 
     const QStringList t = fGridRowsText(pR);
+    gRowsGrid = pR;
     objRow1.text = t.at(0);
     objRow2.text = t.at(1);
     objRow3.text = t.at(2);

@@ -276,6 +276,59 @@ private slots:
         QVERIFY(w->griText->item(2, 0)->icon().isNull());
     }
 
+    // An edit or undo of the title on the display shows at once; while the display is blank
+    // between two titles it stays blank, and the next step shows the next title.
+    void editAndUndoKeepTheDisplay_data()
+    {
+        QTest::addColumn<bool>("undo");
+        QTest::addColumn<bool>("blank");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("edit on the display") << false << false << "ONEuno";
+        QTest::newRow("edit while blank") << false << true << "";
+        QTest::newRow("undo on the display") << true << false << "oneuno";
+        QTest::newRow("undo while blank") << true << true << "";
+    }
+
+    void editAndUndoKeepTheDisplay()
+    {
+        QFETCH(bool, undo);
+        QFETCH(bool, blank);
+        QFETCH(QString, shown);
+        auto w = zt::makeMain();
+        zt::load(w.get(), zt::writeFile("display.txt", kPlain));
+        const auto display = [&] { return w->objRow1.text + w->objRow2.text + w->objRow3.text + w->objRow4.text; };
+        const auto step = [&] { zt::key(w->griText, Qt::Key_Down); };
+        // The edit button edits the cell the show left current, as Ctrl+E does.
+        const auto editHere = [&](const QString& text) {
+            auto a = editWith(text, How::Return);
+            w->fGridEditButt();
+            QVERIFY(a->seen.seen);
+        };
+        step();
+        QCOMPARE(display(), QString("oneuno"));
+        if (undo)
+            editHere("ONE");
+        if (blank) {
+            step();
+            QCOMPARE(display(), QString());
+            QCOMPARE(w->gGridNext, 2);
+        }
+        if (undo)
+            w->fGridUndo();
+        else
+            editHere("ONE");
+        QCOMPARE(w->fGridCell(1, 3), QString(undo ? "one" : "ONE"));
+        QCOMPARE(w->griText->currentRow(), 1);
+        QCOMPARE(display(), shown);
+        if (!blank)
+            return;
+        // The next title's hint is still there, and the next step brings that title.
+        QCOMPARE(w->griText->item(2, 3)->background().style(), Qt::LinearGradientPattern);
+        step();
+        QCOMPARE(w->griText->currentRow(), 2);
+        QCOMPARE(display(), QString("twodos"));
+    }
+
     void undoWaitsForThePause()
     {
         auto w = zt::makeMain();
