@@ -476,6 +476,10 @@ public:
     QList<objEditDrop> gEditDrop;
     // True when a cell of row iR (any row for iR < 0) still shows an edit pushed out of the memory.
     bool fGridEditDrop(int iR) const;
+    // True while row iR holds an edit: one still in the memory, or one pushed out of it.
+    bool fGridEditRows(int iR) const;
+    // Gives column 0 of row iR its flag and edit marks.
+    void fGridMarkSetx(int iR, bool bFlag, bool bEdit);
     // Saving waits while the timer runs.
     bool fGridSaveWait() const { return gAuto && gPlay; }
     bool gGridEditSave = false;

@@ -140,13 +140,8 @@ void winMain::fGridEdit(int iR, int iC)
             item->setText(text);
         else
             fGridItemSetx(text, iR, iC);
-        QTableWidgetItem* mark = griText->item(iR, 0);
-        if (!mark) {
-            fGridItemSetx("", iR, 0);
-            mark = griText->item(iR, 0);
-        }
-        mark->setIcon(QIcon(":/Imag/Zelto_edit.png"));
-        mark->setText("E");
+        // A flag stays beside the edit mark.
+        fGridMarkSetx(iR, fGridMarkFlag(fGridCell(iR, 0)), true);
         fGridEditMemo(iR, iC, orig);
         fGridSaveIcon();
         // The title on the display shows the edit at once; a blank display stays blank.
@@ -230,20 +225,26 @@ void winMain::fGridUndo()
             item->setText(gEditTextOldx[k]);
         else
             fGridItemSetx(gEditTextOldx[k], r, c);
-        // The mark goes, whatever other edits of the row are still held, unless the row still
-        // shows an edit that can no longer be undone; the row keeps its look.
-        if (!fGridEditDrop(r)) {
-            const QBrush back = griText->item(r, 0) ? griText->item(r, 0)->background() : QBrush();
-            fGridItemSetx("", r, 0);
-            griText->item(r, 0)->setBackground(back);
-        }
     }
     --gGridModi;
-    if (r > 0 && r < griText->rowCount() && c >= 1 && c <= 6 && gRowsGrid == r)
-        fGridRows(r);
+    if (r > 0 && r < griText->rowCount() && c >= 1 && c <= 6) {
+        // The edit mark stays while an earlier edit of the row still stands; a flag stays
+        // either way.
+        fGridMarkSetx(r, fGridMarkFlag(fGridCell(r, 0)), fGridEditRows(r));
+        if (gRowsGrid == r)
+            fGridRows(r);
+    }
     if (gGridModi == 0 && !fGridEditDrop(-1))
         gGridSave = false;
     fGridSaveIcon();
+}
+
+bool winMain::fGridEditRows(int iR) const
+{
+    for (int k = 1; k <= gGridModi && k <= kEditKeep; ++k)
+        if (gEditTextRows[k] == iR)
+            return true;
+    return fGridEditDrop(iR);
 }
 
 bool winMain::fGridEditDrop(int iR) const

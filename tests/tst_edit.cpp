@@ -247,12 +247,11 @@ private slots:
         QCOMPARE(w->gGridModi, 2);
         w->fGridUndo();
         QCOMPARE(w->fGridCell(1, 3), QString("first edit"));
-        // The mark goes with the first undo, though an edit of the row is still held.
-        QCOMPARE(w->fGridCell(1, 0), QString());
-        QVERIFY(w->griText->item(1, 0)->icon().isNull());
         QVERIFY(w->gGridSave);
         w->fGridUndo();
         QCOMPARE(w->fGridCell(1, 3), QString("one"));
+        QCOMPARE(w->fGridCell(1, 0), QString());
+        QVERIFY(w->griText->item(1, 0)->icon().isNull());
         QCOMPARE(w->gGridModi, 0);
         QVERIFY(!w->gGridSave);
         QCOMPARE(iconOf(w->butGridSave), iconFile(":/Imag/Zelto_save_disa.png"));
@@ -263,17 +262,70 @@ private slots:
         QCOMPARE(w->gGridModi, 0);
     }
 
-    void editReplacesAFlag()
+    // Two edits of a cell, undone one by one. The mark column and the log follow what the cell
+    // holds: edited while an edit still stands, flagged whenever the operator flagged the row,
+    // before the edits or after them.
+    void marksFollowTheEditsThatStand_data()
     {
+        QTest::addColumn<QString>("flag");  // when row 1 is flagged: "", "before", "after"
+        QTest::newRow("not flagged") << "";
+        QTest::newRow("flagged before the edits") << "before";
+        QTest::newRow("flagged after the edits") << "after";
+    }
+
+    void marksFollowTheEditsThatStand()
+    {
+        QFETCH(QString, flag);
+        const bool flagged = !flag.isEmpty();
         auto w = zt::makeMain();
-        zt::load(w.get(), zt::writeFile("flag.txt", kPlain));
-        w->fGridMarkRows(2);
-        QCOMPARE(w->fGridCell(2, 0), QString("I"));
-        edit(w.get(), 2, 3, "flagged and edited");
-        QCOMPARE(w->fGridCell(2, 0), QString("E"));
+        zt::load(w.get(), zt::writeFile("marks.txt", kPlain));
+        const QString logPath = zt::workDir() + "/marks.log";
+        QFile::remove(logPath);
+        const auto mark = [&](const QString& text, const char* icon) {
+            QCOMPARE(w->fGridCell(1, 0), text);
+            if (icon)
+                QCOMPARE(w->griText->item(1, 0)->icon().pixmap(16, 16).toImage(), iconFile(icon));
+            else
+                QVERIFY(w->griText->item(1, 0)->icon().isNull());
+        };
+        const auto log = [&] {
+            w->fFileLogx();
+            const QByteArray got = readAll(logPath);
+            QFile::remove(logPath);
+            return got;
+        };
+        const QByteArray flagLine = flagged ? "[Flag] Row 1 Col 1 : Text [" : "";
+
+        if (flag == "before")
+            w->fGridMarkRows(1);
+        edit(w.get(), 1, 3, "first edit");
+        edit(w.get(), 1, 3, "second edit");
+        if (flag == "after")
+            w->fGridMarkRows(1);
+        const char* const edited = flagged ? ":/Imag/Zelto_flag_edit.png" : ":/Imag/Zelto_edit.png";
+        // Both marks together have an icon of their own.
+        const QImage both = iconFile(":/Imag/Zelto_flag_edit.png");
+        QVERIFY(!both.isNull() && both != iconFile(":/Imag/Zelto_flag.png") && both != iconFile(":/Imag/Zelto_edit.png"));
+        mark(flagged ? "IE" : "E", edited);
+
+        // The first edit still stands: the row stays edited, and the log lists that edit.
         w->fGridUndo();
-        QCOMPARE(w->fGridCell(2, 0), QString());
-        QVERIFY(w->griText->item(2, 0)->icon().isNull());
+        QCOMPARE(w->fGridCell(1, 3), QString("first edit"));
+        mark(flagged ? "IE" : "E", edited);
+        QCOMPARE(log(), (flagged ? flagLine + "first edit...]\n" : QByteArray())
+                            + "[Edit] Row 1 Col 1 : [one]? [first edit]\n");
+        if (flagged) {
+            // The flag comes and goes beside the edit mark.
+            w->fGridMarkRows(1);
+            mark("E", ":/Imag/Zelto_edit.png");
+            w->fGridMarkRows(1);
+            mark("IE", edited);
+        }
+
+        w->fGridUndo();
+        QCOMPARE(w->fGridCell(1, 3), QString("one"));
+        mark(flagged ? "I" : "", flagged ? ":/Imag/Zelto_flag.png" : nullptr);
+        QCOMPARE(log(), flagged ? flagLine + "one...]\n" : QByteArray("(cannot open)"));
     }
 
     // An edit or undo of the title on the display shows at once; while the display is blank
