@@ -47,6 +47,7 @@ set(_zelto_images
     # 16 x 16: dialog buttons, grid marks, panel close cross, settings window buttons
     Zelto_okok 16 16          Zelto_canc 16 16
     Zelto_flag 16 16          Zelto_edit 16 16
+    Zelto_flag_edit 16 16
     Zelto_info_goto 16 16     Zelto_cent 16 16
     Zelto_clos 16 16          Zelto_clos_over 16 16
     Zelto_chck_chck 16 16     Zelto_chck_unch 16 16

@@ -541,12 +541,10 @@ void diaGridC::fGridMarkRows()
     QTableWidgetItem* it = item(r, 0);
     if (!it)
         return;
-    // An edited row keeps its edit mark and cannot be flagged.
-    if (it->text() == QLatin1String("E"))
-        return;
-    if (it->icon().isNull()) {
-        it->setIcon(QIcon(QStringLiteral(":/Imag/Zelto_flag.png")));
-        it->setText(QStringLiteral("I"));
+    // An edited row is flagged beside its edit mark, and keeps that mark when the flag goes.
+    const QString mark = it->text();
+    if (!fGridMarkFlag(mark) || fGridMarkEdit(mark)) {
+        fGridMarkLook(it, !fGridMarkFlag(mark), fGridMarkEdit(mark));
         return;
     }
     // The cleared cell keeps the look of the row.
@@ -559,6 +557,16 @@ void diaGridC::fGridMarkRows()
 }
 
 // ---------------------------------------------------------------- title cells
+
+void fGridMarkLook(QTableWidgetItem* pItem, bool bFlag, bool bEdit)
+{
+    const char* icon = bFlag && bEdit ? ":/Imag/Zelto_flag_edit.png"
+        : bFlag                       ? ":/Imag/Zelto_flag.png"
+        : bEdit                       ? ":/Imag/Zelto_edit.png"
+                                      : nullptr;
+    pItem->setIcon(icon ? QIcon(QLatin1String(icon)) : QIcon());
+    pItem->setText(QString(bFlag ? "I" : "") + (bEdit ? "E" : ""));
+}
 
 objGridItem::objGridItem(const QString& sText, int iC) : QTableWidgetItem(sText, kType), iCol(quint8(qBound(0, iC, 6))) {}
 

@@ -127,6 +127,12 @@ private:
     QDialog* fDialCrea(int pWidt, const QString& sEdit);
 };
 
+// The mark column of a title row: "I" and the flag icon for a flagged row, "E" and the pencil for
+// an edited one, "IE" and both for a row that is flagged and edited, nothing for neither.
+void fGridMarkLook(QTableWidgetItem* pItem, bool bFlag, bool bEdit);
+inline bool fGridMarkFlag(const QString& sMark) { return sMark.contains(QLatin1Char('I')); }
+inline bool fGridMarkEdit(const QString& sMark) { return sMark.contains(QLatin1Char('E')); }
+
 // A title cell. Its font is the grid's gCellFont and, once the grid's colours have been laid out
 // over it (bTint), its colours are the grid's gCellBack and gCellFore of its column, until a font
 // or colour is set on the cell itself.

@@ -129,6 +129,8 @@ public:
     int gJump = 0;
     double gJumpBase = 0.2;
     int gGridNext = 0;
+    // The grid row whose lines the display holds; -1 while the display is blank.
+    int gRowsGrid = -1;
     bool gGridEdit = true;
     bool gGridSave = false;
     bool gGridColoDark = true;
@@ -372,8 +374,9 @@ public:
     void fGridNext();
     void fGridFocus();
     void fGridSaveIcon();
-    // Asks whether to save unsaved edits; false when the operator said yes and the save failed
-    // (the edits are still only in the grid, so whatever comes next must not drop them).
+    // Asks whether to save unsaved edits; false when the operator said yes and the save failed or
+    // had to wait for the timer (the edits are still only in the grid, so whatever comes next
+    // must not drop them).
     bool fGridModi();
     void fGridEditEnab();
     QString fGridCell(int iRow, int iCol) const;
@@ -473,6 +476,12 @@ public:
     QList<objEditDrop> gEditDrop;
     // True when a cell of row iR (any row for iR < 0) still shows an edit pushed out of the memory.
     bool fGridEditDrop(int iR) const;
+    // True while row iR holds an edit: one still in the memory, or one pushed out of it.
+    bool fGridEditRows(int iR) const;
+    // Gives column 0 of row iR its flag and edit marks.
+    void fGridMarkSetx(int iR, bool bFlag, bool bEdit);
+    // Saving waits while the timer runs.
+    bool fGridSaveWait() const { return gAuto && gPlay; }
     bool gGridEditSave = false;
     QPointer<QDialog> diaEdit;
     QPushButton* butEditSave = nullptr;
@@ -831,7 +840,7 @@ public slots:
     void fGridChan(int iR, int iC, int, int);
     void fGridClic(int iR, int iC);
     void fGridLink();
-    // False when the chosen file could not be written.
+    // False when the chosen file could not be written, or when saving waits for the timer.
     bool fGridSave();
     void fGridGoto();
     void fGridFind();

@@ -558,6 +558,7 @@ void winMain::fRowsAhea()
 
 void winMain::fRowsClear()
 {
+    gRowsGrid = -1;
     for (int n = 1; n <= 4; ++n)
         fRowsRec(n)->text.clear();
     fRowsTextForm();
@@ -574,6 +575,7 @@ void winMain::fRowsInit()
     if (gSettShow) {
         // Sample texts, so that the operator sees what the settings do.
         const QString t = fL(QStringLiteral("fRowsInit"));
+        gRowsGrid = -1;
         objRow1.text = t + " 1 - " + t + " 1";
         objRow2.text = gSecoText ? t + " 2 / " + t + " 1" : t + " 2 - " + t + " 2";
         if (gSecoItal)

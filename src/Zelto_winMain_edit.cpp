@@ -140,16 +140,13 @@ void winMain::fGridEdit(int iR, int iC)
             item->setText(text);
         else
             fGridItemSetx(text, iR, iC);
-        QTableWidgetItem* mark = griText->item(iR, 0);
-        if (!mark) {
-            fGridItemSetx("", iR, 0);
-            mark = griText->item(iR, 0);
-        }
-        mark->setIcon(QIcon(":/Imag/Zelto_edit.png"));
-        mark->setText("E");
+        // A flag stays beside the edit mark.
+        fGridMarkSetx(iR, fGridMarkFlag(fGridCell(iR, 0)), true);
         fGridEditMemo(iR, iC, orig);
         fGridSaveIcon();
-        fGridRows(iR);
+        // The title on the display shows the edit at once; a blank display stays blank.
+        if (gRowsGrid == iR)
+            fGridRows(iR);
     }
     fGridFocus();
 }
@@ -228,18 +225,26 @@ void winMain::fGridUndo()
             item->setText(gEditTextOldx[k]);
         else
             fGridItemSetx(gEditTextOldx[k], r, c);
-        // The mark goes, whatever other edits of the row are still held, unless the row still
-        // shows an edit that can no longer be undone; the row keeps its look.
-        if (!fGridEditDrop(r)) {
-            const QBrush back = griText->item(r, 0) ? griText->item(r, 0)->background() : QBrush();
-            fGridItemSetx("", r, 0);
-            griText->item(r, 0)->setBackground(back);
-        }
     }
     --gGridModi;
+    if (r > 0 && r < griText->rowCount() && c >= 1 && c <= 6) {
+        // The edit mark stays while an earlier edit of the row still stands; a flag stays
+        // either way.
+        fGridMarkSetx(r, fGridMarkFlag(fGridCell(r, 0)), fGridEditRows(r));
+        if (gRowsGrid == r)
+            fGridRows(r);
+    }
     if (gGridModi == 0 && !fGridEditDrop(-1))
         gGridSave = false;
     fGridSaveIcon();
+}
+
+bool winMain::fGridEditRows(int iR) const
+{
+    for (int k = 1; k <= gGridModi && k <= kEditKeep; ++k)
+        if (gEditTextRows[k] == iR)
+            return true;
+    return fGridEditDrop(iR);
 }
 
 bool winMain::fGridEditDrop(int iR) const
@@ -254,8 +259,11 @@ bool winMain::fGridEditDrop(int iR) const
 
 bool winMain::fGridSave()
 {
-    if (!gGridSave || (gAuto && gPlay))
+    if (!gGridSave)
         return true;
+    // Nothing is written while the timer runs: whoever asked must not go on as if it had been.
+    if (fGridSaveWait())
+        return false;
     bool written = true;
     const QString name = QFileDialog::getSaveFileName(this, fL("diaSaveFileTitl"), gFile, fL("diaSaveFileExte"));
     if (!name.isEmpty()) {
@@ -272,9 +280,15 @@ bool winMain::fGridModi()
     if (!gGridSave)
         return true;
     messSkin m;
-    if (m.fMess(winWind, fraMenu, fL("GridTextModiMess"), fL("butYeYe"), fL("butNoNo")))
-        return fGridSave();
-    return true;
+    if (!m.fMess(winWind, fraMenu, fL("GridTextModiMess"), fL("butYeYe"), fL("butNoNo")))
+        return true;
+    if (fGridSaveWait()) {
+        // The operator is told why nothing was saved, and stays with the edited titles.
+        messSkin t;
+        t.fMess(winWind, fraMenu, fL("msgGridSaveMess"), fL("butOkOk"), "");
+        return false;
+    }
+    return fGridSave();
 }
 
 namespace {
@@ -320,9 +334,10 @@ bool winMain::fFileWrit(QString sFile)
 {
     return fFileWritRows(sFile, [this](int r) {
         const QStringList l = fWritLines(this, r);
+        // Every line of the title, whether or not the display shows it.
         QString line = l.at(0);
         for (int n = 1; n < 4; ++n)
-            if (objRowsNumb.valu > n && !l.at(n).isEmpty())
+            if (!l.at(n).isEmpty())
                 line += "\\" + l.at(n);
         return line + "\n";
     });

@@ -237,6 +237,7 @@ void winMain::fGridRows(int pR)
             item->setBackground(back);
 
     const QStringList t = fGridRowsText(pR);
+    gRowsGrid = pR;
     objRow1.text = t.at(0);
     objRow2.text = t.at(1);
     objRow3.text = t.at(2);
@@ -316,22 +317,27 @@ void winMain::fGridMarkRows(int iR)
 {
     if (iR <= 0 || iR >= gRowsMaxi)
         return;
+    // An edited row keeps its edit mark, flagged or not.
+    const QString mark = fGridCell(iR, 0);
+    fGridMarkSetx(iR, !fGridMarkFlag(mark), fGridMarkEdit(mark));
+}
+
+void winMain::fGridMarkSetx(int iR, bool bFlag, bool bEdit)
+{
     QTableWidgetItem* mark = griText->item(iR, 0);
-    if (mark && mark->text() == "E")
-        return;
-    if (!mark || mark->icon().isNull()) {
-        if (!mark) {
-            fGridItemSetx("", iR, 0);
-            mark = griText->item(iR, 0);
-        }
-        mark->setIcon(QIcon(":/Imag/Zelto_flag.png"));
-        mark->setText("I");
-    } else {
-        // The new cell keeps the look of the row, a hint included.
-        const QBrush back = mark->background();
+    if (!bFlag && !bEdit) {
+        // A new empty cell, which keeps the look of the row, a hint included.
+        const QBrush back = mark ? mark->background() : QBrush();
         fGridItemSetx("", iR, 0);
-        griText->item(iR, 0)->setBackground(back);
+        if (mark)
+            griText->item(iR, 0)->setBackground(back);
+        return;
     }
+    if (!mark) {
+        fGridItemSetx("", iR, 0);
+        mark = griText->item(iR, 0);
+    }
+    fGridMarkLook(mark, bFlag, bEdit);
 }
 
 void winMain::fGridFocus()

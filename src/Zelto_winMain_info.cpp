@@ -54,12 +54,14 @@ void winMain::fFileLogx()
 
     const int last = griText->rowCount() - 1;
     for (int r = 0; r < last; ++r) {
+        // A row flagged and edited gives its flag line, then its edit lines.
         const QString mark = fGridCell(r, 0);
-        if (mark == "I") {
+        if (fGridMarkFlag(mark)) {
             const QTableWidgetItem* head = griText->verticalHeaderItem(r);
             const QString number = head ? head->text() : QString::number(r);
             log += "[Flag] Row " + number + " Col 1 : Text [" + fGridCell(r, 3) + "...]\n";
-        } else if (mark == "E") {
+        }
+        if (fGridMarkEdit(mark)) {
             // SubRip files name the grid column, plain-text files the line of the title.
             auto edit = [&](int line, int colu, const QString& oldx, const QString& newx) {
                 const int col = gSrtx ? colu : colu - 2;

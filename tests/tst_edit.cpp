@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -246,12 +247,11 @@ private slots:
         QCOMPARE(w->gGridModi, 2);
         w->fGridUndo();
         QCOMPARE(w->fGridCell(1, 3), QString("first edit"));
-        // The mark goes with the first undo, though an edit of the row is still held.
-        QCOMPARE(w->fGridCell(1, 0), QString());
-        QVERIFY(w->griText->item(1, 0)->icon().isNull());
         QVERIFY(w->gGridSave);
         w->fGridUndo();
         QCOMPARE(w->fGridCell(1, 3), QString("one"));
+        QCOMPARE(w->fGridCell(1, 0), QString());
+        QVERIFY(w->griText->item(1, 0)->icon().isNull());
         QCOMPARE(w->gGridModi, 0);
         QVERIFY(!w->gGridSave);
         QCOMPARE(iconOf(w->butGridSave), iconFile(":/Imag/Zelto_save_disa.png"));
@@ -262,17 +262,123 @@ private slots:
         QCOMPARE(w->gGridModi, 0);
     }
 
-    void editReplacesAFlag()
+    // Two edits of a cell, undone one by one. The mark column and the log follow what the cell
+    // holds: edited while an edit still stands, flagged whenever the operator flagged the row,
+    // before the edits or after them.
+    void marksFollowTheEditsThatStand_data()
     {
+        QTest::addColumn<QString>("flag");  // when row 1 is flagged: "", "before", "after"
+        QTest::newRow("not flagged") << "";
+        QTest::newRow("flagged before the edits") << "before";
+        QTest::newRow("flagged after the edits") << "after";
+    }
+
+    void marksFollowTheEditsThatStand()
+    {
+        QFETCH(QString, flag);
+        const bool flagged = !flag.isEmpty();
         auto w = zt::makeMain();
-        zt::load(w.get(), zt::writeFile("flag.txt", kPlain));
-        w->fGridMarkRows(2);
-        QCOMPARE(w->fGridCell(2, 0), QString("I"));
-        edit(w.get(), 2, 3, "flagged and edited");
-        QCOMPARE(w->fGridCell(2, 0), QString("E"));
+        zt::load(w.get(), zt::writeFile("marks.txt", kPlain));
+        const QString logPath = zt::workDir() + "/marks.log";
+        QFile::remove(logPath);
+        const auto mark = [&](const QString& text, const char* icon) {
+            QCOMPARE(w->fGridCell(1, 0), text);
+            if (icon)
+                QCOMPARE(w->griText->item(1, 0)->icon().pixmap(16, 16).toImage(), iconFile(icon));
+            else
+                QVERIFY(w->griText->item(1, 0)->icon().isNull());
+        };
+        const auto log = [&] {
+            w->fFileLogx();
+            const QByteArray got = readAll(logPath);
+            QFile::remove(logPath);
+            return got;
+        };
+        const QByteArray flagLine = flagged ? "[Flag] Row 1 Col 1 : Text [" : "";
+
+        if (flag == "before")
+            w->fGridMarkRows(1);
+        edit(w.get(), 1, 3, "first edit");
+        edit(w.get(), 1, 3, "second edit");
+        if (flag == "after")
+            w->fGridMarkRows(1);
+        const char* const edited = flagged ? ":/Imag/Zelto_flag_edit.png" : ":/Imag/Zelto_edit.png";
+        // Both marks together have an icon of their own.
+        const QImage both = iconFile(":/Imag/Zelto_flag_edit.png");
+        QVERIFY(!both.isNull() && both != iconFile(":/Imag/Zelto_flag.png") && both != iconFile(":/Imag/Zelto_edit.png"));
+        mark(flagged ? "IE" : "E", edited);
+
+        // The first edit still stands: the row stays edited, and the log lists that edit.
         w->fGridUndo();
-        QCOMPARE(w->fGridCell(2, 0), QString());
-        QVERIFY(w->griText->item(2, 0)->icon().isNull());
+        QCOMPARE(w->fGridCell(1, 3), QString("first edit"));
+        mark(flagged ? "IE" : "E", edited);
+        QCOMPARE(log(), (flagged ? flagLine + "first edit...]\n" : QByteArray())
+                            + "[Edit] Row 1 Col 1 : [one]? [first edit]\n");
+        if (flagged) {
+            // The flag comes and goes beside the edit mark.
+            w->fGridMarkRows(1);
+            mark("E", ":/Imag/Zelto_edit.png");
+            w->fGridMarkRows(1);
+            mark("IE", edited);
+        }
+
+        w->fGridUndo();
+        QCOMPARE(w->fGridCell(1, 3), QString("one"));
+        mark(flagged ? "I" : "", flagged ? ":/Imag/Zelto_flag.png" : nullptr);
+        QCOMPARE(log(), flagged ? flagLine + "one...]\n" : QByteArray("(cannot open)"));
+    }
+
+    // An edit or undo of the title on the display shows at once; while the display is blank
+    // between two titles it stays blank, and the next step shows the next title.
+    void editAndUndoKeepTheDisplay_data()
+    {
+        QTest::addColumn<bool>("undo");
+        QTest::addColumn<bool>("blank");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("edit on the display") << false << false << "ONEuno";
+        QTest::newRow("edit while blank") << false << true << "";
+        QTest::newRow("undo on the display") << true << false << "oneuno";
+        QTest::newRow("undo while blank") << true << true << "";
+    }
+
+    void editAndUndoKeepTheDisplay()
+    {
+        QFETCH(bool, undo);
+        QFETCH(bool, blank);
+        QFETCH(QString, shown);
+        auto w = zt::makeMain();
+        zt::load(w.get(), zt::writeFile("display.txt", kPlain));
+        const auto display = [&] { return w->objRow1.text + w->objRow2.text + w->objRow3.text + w->objRow4.text; };
+        const auto step = [&] { zt::key(w->griText, Qt::Key_Down); };
+        // The edit button edits the cell the show left current, as Ctrl+E does.
+        const auto editHere = [&](const QString& text) {
+            auto a = editWith(text, How::Return);
+            w->fGridEditButt();
+            QVERIFY(a->seen.seen);
+        };
+        step();
+        QCOMPARE(display(), QString("oneuno"));
+        if (undo)
+            editHere("ONE");
+        if (blank) {
+            step();
+            QCOMPARE(display(), QString());
+            QCOMPARE(w->gGridNext, 2);
+        }
+        if (undo)
+            w->fGridUndo();
+        else
+            editHere("ONE");
+        QCOMPARE(w->fGridCell(1, 3), QString(undo ? "one" : "ONE"));
+        QCOMPARE(w->griText->currentRow(), 1);
+        QCOMPARE(display(), shown);
+        if (!blank)
+            return;
+        // The next title's hint is still there, and the next step brings that title.
+        QCOMPARE(w->griText->item(2, 3)->background().style(), Qt::LinearGradientPattern);
+        step();
+        QCOMPARE(w->griText->currentRow(), 2);
+        QCOMPARE(display(), QString("twodos"));
     }
 
     void undoWaitsForThePause()
@@ -520,6 +626,37 @@ private slots:
         QTest::newRow("SubRip, second-line option")
             << "seco.srt" << QByteArray("1\n00:00:01,000 --> 00:00:02,000\na\nb\n\n") << true
             << QByteArray("1\n00:00:01,000 --> 00:00:02,000\nb\n\n");
+    }
+
+    // Lines hidden on the display are still lines of the titles: saving writes them all.
+    void hiddenLinesAreSaved_data()
+    {
+        QTest::addColumn<QByteArray>("in");
+        QTest::addColumn<QList<int>>("hide");
+        QTest::addColumn<int>("numb");  // display lines in use after hiding
+        QTest::newRow("line 2 of two") << QByteArray("one\\uno\ntwo\\dos\n") << QList<int>{2} << 1;
+        QTest::newRow("lines 3 and 4 of four") << QByteArray("a\\b\\c\\d\ne\\f\\g\\h\n") << QList<int>{4, 3} << 2;
+        QTest::newRow("line 2 of three") << QByteArray("a\\b\\c\nd\\e\\f\n") << QList<int>{2} << 3;
+    }
+
+    void hiddenLinesAreSaved()
+    {
+        QFETCH(QByteArray, in);
+        QFETCH(QList<int>, hide);
+        QFETCH(int, numb);
+        auto w = zt::makeMain();
+        zt::load(w.get(), zt::writeFile("hidden.txt", in));
+        w->gSett = true;
+        w->fSettShow();
+        QRadioButton* const sho[5] = {nullptr, w->radShedSho1, w->radShedSho2, w->radShedSho3, w->radShedSho4};
+        for (int n : hide) {
+            sho[n]->click();
+            QVERIFY(!w->fRowsRec(n)->show);
+        }
+        QCOMPARE(w->objRowsNumb.valu, numb);
+        const QString path = zt::workDir() + "/hidden-saved.txt";
+        QVERIFY(w->fFileWrit(path));
+        QCOMPARE(readAll(path), in);
     }
 
     void writtenFiles()

@@ -416,7 +416,7 @@ private slots:
         QTest::newRow("title row") << 2 << int(Qt::NoModifier) << "I";
         QTest::newRow("start row") << 0 << int(Qt::NoModifier) << "";
         QTest::newRow("end row") << 6 << int(Qt::NoModifier) << "";
-        QTest::newRow("edited row") << 3 << int(Qt::NoModifier) << "E";
+        QTest::newRow("edited row") << 3 << int(Qt::NoModifier) << "IE";
         QTest::newRow("with Shift") << 2 << int(Qt::ShiftModifier) << "";
     }
 
@@ -436,6 +436,14 @@ private slots:
         QCOMPARE(t->item(row, 0)->text(), mark);
         QCOMPARE(!t->item(row, 0)->icon().isNull(), mark == "I" || icon);
         QCOMPARE(rec.got.size(), mods == Qt::NoModifier ? 0 : 1);
+        if (mark == "IE") {
+            // Again: the flag goes, the edit mark stays.
+            zt::key(t, Qt::Key_Exclam, Qt::NoModifier, "!");
+            QCOMPARE(t->item(row, 0)->text(), QString("E"));
+            QCOMPARE(t->item(row, 0)->icon().pixmap(16, 16).toImage(),
+                     QIcon(":/Imag/Zelto_edit.png").pixmap(16, 16).toImage());
+            return;
+        }
         if (mark != "I")
             return;
         // Again: a new empty cell, no icon.

@@ -313,6 +313,65 @@ private slots:
         QCOMPARE(w->fGridCell(1, 3), edited);
         QVERIFY(!QFileInfo::exists(nowhere));
     }
+
+    // Answering "Yes" to saving while the timer runs: nothing can be saved, the operator is told
+    // why, and the flow that asked stops as after a failed save. The show goes on.
+    void refusedSaveStopsTheFlow_data()
+    {
+        QTest::addColumn<QString>("flow");
+        QTest::newRow("open another file") << "open";
+        QTest::newRow("quit") << "quit";
+        QTest::newRow("load the general settings") << "settings";
+    }
+
+    void refusedSaveStopsTheFlow()
+    {
+        QFETCH(QString, flow);
+        auto w = zt::makeMain();
+        const QByteArray srt = "1\n00:00:01,000 --> 00:00:02,000\nfirst\n\n"
+                               "2\n00:00:03,000 --> 00:00:04,000\nsecond\n\n";
+        zt::load(w.get(), zt::writeFile("running.srt", srt));
+        w->fGridItemSetx("edited", 2, 3);
+        w->gGridSave = true;
+        w->fAutoStar();
+        QVERIFY(w->gPlay);
+        QStringList seen;
+        zt::ModalAnswerer answer([&](QWidget* m) {
+            if (!qobject_cast<messSkin*>(m)) {
+                // The save dialog or the quit dialog: neither may come.
+                seen << m->metaObject()->className();
+                QTest::keyClick(m, Qt::Key_Escape);
+                if (m->isVisible())
+                    m->close();
+                return;
+            }
+            seen << m->findChildren<QLabel*>().value(1, nullptr)->text();
+            // "Yes" to saving, "OK" to a message; any other question is declined.
+            const QList<QPushButton*> buttons = m->findChildren<QPushButton*>();
+            for (QPushButton* b : buttons)
+                if (b->text() == "Yes" || b->text() == "OK") {
+                    b->click();
+                    return;
+                }
+            buttons.last()->click();
+        });
+        if (flow == "open")
+            w->fFileDial();
+        else if (flow == "quit")
+            w->fWindExitDial();
+        else
+            w->fSettGeneDial();
+        QCOMPARE(seen, QStringList({"The title file has been edited.\nSave changes?",
+                                    "Can't save while the timer runs.\nPause the timer first."}));
+        QVERIFY(!w->gFileDial);
+        QVERIFY(!w->diaFile);
+        QVERIFY(!w->gExitDial);
+        QVERIFY(w->gGridSave);
+        QCOMPARE(w->fGridCell(2, 3), QString("edited"));
+        QVERIFY(w->gPlay);
+        QVERIFY(w->tmrAuto->isActive());
+        w->fAutoStar();  // pause
+    }
 };
 
 ZELTO_TEST_MAIN(TestSave)

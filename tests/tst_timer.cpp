@@ -466,7 +466,7 @@ private slots:
         QTest::newRow("flagged row") << 2 << "I" << "";
         QTest::newRow("start row") << 0 << "" << "";
         QTest::newRow("end row") << 6 << "" << "";
-        QTest::newRow("edited row") << 3 << "E" << "E";
+        QTest::newRow("edited row") << 3 << "E" << "IE";
     }
 
     // Column 0 only toggles the flag, even while the clock runs.
@@ -485,7 +485,7 @@ private slots:
         ticks(w.get(), 1);
         click(w.get(), r, 0);
         QCOMPARE(w->fGridCell(r, 0), after);
-        QCOMPARE(w->griText->item(r, 0)->icon().isNull(), after != "I");
+        QCOMPARE(w->griText->item(r, 0)->icon().isNull(), after.isEmpty());
         QCOMPARE(row(w.get()), r);
         QCOMPARE(clock(w.get()), 1100);
         QCOMPARE(w->gRows, 1);
