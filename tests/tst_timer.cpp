@@ -642,28 +642,36 @@ private slots:
     }
 
     // While the timer runs, a row chosen in the grid (flagged, gone to, found) is chosen there
-    // only: the display keeps the timer's title, and the steps go on from the display.
+    // only: the display keeps the timer's title or blank, and the steps go on from the display.
     void gridChoicesWhileRunning_data()
     {
+        QTest::addColumn<int>("before");      // ticks of 100 ms from the start at 1.000
         QTest::addColumn<QString>("how");
         QTest::addColumn<bool>("running");
         QTest::addColumn<QString>("text");    // on the display after the choice
-        QTest::addColumn<QString>("stepped"); // after Down, Down
-        QTest::addColumn<int>("at");
-        QTest::newRow("flag click") << "flag" << true << "two" << "three" << 20000;
-        QTest::newRow("Ctrl+G") << "goto" << true << "two" << "three" << 20000;
-        QTest::newRow("Ctrl+F") << "find" << true << "two" << "three" << 20000;
-        QTest::newRow("F3") << "next" << true << "two" << "three" << 20000;
+        QTest::addColumn<int>("downs");       // then Down pressed so often
+        QTest::addColumn<QString>("stepped"); // on the display after them
+        QTest::addColumn<int>("at");          // and the clock
+        // At 3.000 title 2 is on; at 2.000 the display is blank until title 2 comes at 3.000.
+        QTest::newRow("flag click") << 20 << "flag" << true << "two" << 2 << "three" << 20000;
+        QTest::newRow("Ctrl+G") << 20 << "goto" << true << "two" << 2 << "three" << 20000;
+        QTest::newRow("Ctrl+F") << 20 << "find" << true << "two" << 2 << "three" << 20000;
+        QTest::newRow("F3") << 20 << "next" << true << "two" << 2 << "three" << 20000;
+        QTest::newRow("flag click in a blank") << 10 << "flag" << true << "" << 1 << "two" << 3000;
+        QTest::newRow("Ctrl+G in a blank") << 10 << "goto" << true << "" << 1 << "two" << 3000;
+        QTest::newRow("F3 in a blank") << 10 << "next" << true << "" << 1 << "two" << 3000;
         // Paused, a row chosen is shown, and the steps go on from it.
-        QTest::newRow("flag click, paused") << "flag" << false << "four" << "five" << 24000;
-        QTest::newRow("Ctrl+G, paused") << "goto" << false << "four" << "five" << 24000;
+        QTest::newRow("flag click, paused") << 20 << "flag" << false << "four" << 2 << "five" << 24000;
+        QTest::newRow("Ctrl+G, paused") << 20 << "goto" << false << "four" << 2 << "five" << 24000;
     }
 
     void gridChoicesWhileRunning()
     {
+        QFETCH(int, before);
         QFETCH(QString, how);
         QFETCH(bool, running);
         QFETCH(QString, text);
+        QFETCH(int, downs);
         QFETCH(QString, stepped);
         QFETCH(int, at);
         // Title 2 is long, so that the real time that the dialogs take does not end it.
@@ -675,8 +683,7 @@ private slots:
                       "long.srt");
         w->griText->gFindText = "four";
         w->fAutoStar();
-        ticks(w.get(), 20);
-        QCOMPARE(shown(w.get()), QString("two"));
+        ticks(w.get(), before);
         if (!running)
             w->fAutoStar();
         if (how == "flag") {
@@ -692,9 +699,8 @@ private slots:
         QCOMPARE(row(w.get()), 4);
         QCOMPARE(shown(w.get()), text);
         QCOMPARE(w->gPlay, running);
-        zt::key(w->griText, Qt::Key_Down);
-        QCOMPARE(shown(w.get()), QString());
-        zt::key(w->griText, Qt::Key_Down);
+        for (int i = 0; i < downs; ++i)
+            zt::key(w->griText, Qt::Key_Down);
         QCOMPARE(shown(w.get()), stepped);
         QCOMPARE(clock(w.get()), at);
     }
