@@ -5,13 +5,17 @@
 //   - one manual step that shows a title of four full-width lines, plain and with outline and
 //     rotation, drawn on the spot and drawn ahead while the display was blank;
 //   - the title clock against the wall clock over 60 s of real ticks at speed 1.00 and 1.10;
+//   - the titles on their times: over 20 s of touching, overlapping, short and empty titles run by
+//     the real timers, how late each title's first paint on the display comes after its time in,
+//     and each blank after its time out, plain and outlined;
 //   - peak memory after loading 50,000 titles and after a second file of 50,000 over it (in a child
 //     run of this program, so that nothing measured before counts).
 // It runs headless and touches nothing of the user's: offscreen platform (unless one is set), HOME
 // and the working folder in a temporary folder, every modal dialog answered at once.
 //
-//   zelto_bench [--no-clock] [--only=reading|stepping|memory|clock] [--cpus=N] [--memory=A,B]
-//     --no-clock  skips the clock measurement (it takes two minutes of real time)
+//   zelto_bench [--no-clock] [--only=reading|stepping|memory|clock|timing] [--cpus=N] [--memory=A,B]
+//     --no-clock  skips the two measurements that run in real time: the clock (two minutes) and the
+//                 titles on their times (45 s)
 //     --only=X    runs one measurement (for profiling)
 //     --cpus=N    pins the whole program (drawing threads included) to N of the CPUs it may use
 //     --memory=A,B  (used by the main run) loads the two files in turn and prints the peak memory
@@ -39,6 +43,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -455,7 +460,7 @@ void benchStepping(winMain* w)
 void benchClock(winMain* w)
 {
     std::printf("\nTitle clock after 60 s of real ticks of tmrAuto (error = clock - expected; the expected\n"
-                "clock is wall time, plus 10 ms per tick at 1.10)\n");
+                "clock is wall time times the speed)\n");
     std::printf("  %-6s %6s %12s %14s %16s\n", "speed", "ticks", "error ms", "max |err| ms", "mean tick ms");
     QString s;
     for (int i = 1; i <= 200; ++i) {
@@ -480,7 +485,7 @@ void benchClock(winMain* w)
             ++ticks;
             lastWall = msSince(wall);
             const double clock = w->timAuto.msecsSinceStartOfDay() - clock0;
-            err = clock - (lastWall + double(ticks) * w->gAcce);
+            err = clock - lastWall * double(w->gPuls + w->gAcce) / w->gPuls;
             maxErr = std::max(maxErr, std::abs(err));
         });
         QEventLoop loop;
@@ -490,6 +495,161 @@ void benchClock(winMain* w)
         std::printf("  %-6.2f %6d %12.3f %14.3f %16.3f\n", double(w->gPuls + w->gAcce) / w->gPuls, ticks, err,
                     maxErr, ticks ? lastWall / ticks : 0.0);
     }
+}
+
+// ---------------------------------------------------------------- titles on their times
+
+struct TimedTitle {
+    qint64 in, out;  // clock ms
+    QString text;
+};
+
+// About 20 s of titles in cycles of touching, overlapping, short (one to three frames) and empty
+// ones, at odd milliseconds so that the 100 ms ticks never meet them.
+QList<TimedTitle> makeTimed(int cycles)
+{
+    QRandomGenerator rng(11);
+    QList<TimedTitle> t;
+    qint64 s = 1000;
+    for (int c = 0; c < cycles; ++c) {
+        s += rng.bounded(97);
+        const QList<QPair<int, int>> cycle{{0, 700},       // on its own
+                                           {700, 1100},    // touches it
+                                           {1000, 1500},   // comes while the one before is on
+                                           {1500, 1500},   // no time at all: never shown
+                                           {1500, 1533},   // two frames
+                                           {1533, 1551},   // one frame
+                                           {1551, 2000},
+                                           {2123, 2190}};  // after a blank
+        for (const auto& p : cycle)
+            t.append({s + p.first, s + p.second, QStringLiteral("Title %1").arg(t.size() + 1)});
+        s += 2300;
+    }
+    return t;
+}
+
+// What the display should show, and from when: each title that is ever on at its time in, and a
+// blank at its time out unless the next title has come by then.
+QList<QPair<qint64, QString>> timedExpected(const QList<TimedTitle>& t)
+{
+    QList<QPair<qint64, QString>> want;
+    for (int i = 0; i < t.size(); ++i) {
+        if (t[i].in >= t[i].out)
+            continue;
+        want.append({t[i].in, t[i].text});
+        int j = i + 1;
+        while (j < t.size() && t[j].in >= t[j].out)
+            ++j;
+        if (j >= t.size() || t[j].in > t[i].out)
+            want.append({t[i].out, QString()});
+    }
+    return want;
+}
+
+void benchTiming(winMain* w)
+{
+    const QList<TimedTitle> titles = makeTimed(8);
+    QRandomGenerator rng(5);
+    QString s;
+    for (int i = 0; i < titles.size(); ++i)
+        s += QString::number(i + 1) + "\n" + srtTime(titles[i].in) + " --> " + srtTime(titles[i].out) + "\n"
+             + titles[i].text + "\n" + titleLine(rng) + "\n\n";
+    const QString path = writeFile(QStringLiteral("timing.srt"), s.toUtf8());
+    const QList<QPair<qint64, QString>> want = timedExpected(titles);
+    int empty = 0, touch = 0, over = 0, brief = 0;
+    for (int i = 0; i < titles.size(); ++i) {
+        const TimedTitle& t = titles[i];
+        empty += t.in >= t.out ? 1 : 0;
+        brief += t.in < t.out && t.out - t.in <= 34 ? 1 : 0;
+        int p = i - 1;
+        while (p >= 0 && titles[p].in >= titles[p].out)
+            --p;
+        if (t.in < t.out && p >= 0) {
+            touch += t.in == titles[p].out ? 1 : 0;
+            over += t.in < titles[p].out ? 1 : 0;
+        }
+    }
+    std::printf("\nTitles on their times: %d titles over %.1f s run by the real timers (%d touch the one before,\n"
+                "%d come while it is on, %d last one or two frames, %d have no time and must never show);\n"
+                "'late' is from the title's time in (or time out, for a blank) to the first paint of the\n"
+                "display's line 1 that shows it, in real time\n",
+                int(titles.size()), (titles.last().out - titles.first().in) / 1000.0, touch, over, brief, empty);
+    std::printf("  %-26s %6s %9s %9s %9s %9s %7s %7s %6s\n", "styling", "shown", "in max", "in p95", "in med",
+                "out max", "missed", "extra", "ticks");
+    struct Case {
+        const char* name;
+        int outl;
+        double rota;
+    };
+    const Case cases[] = {{"plain", 0, 0.0}, {"outline 2 + rotation 1.5", 2, 1.5}};
+    for (const Case& c : cases) {
+        w->fFileDialRepo(path);
+        idle();
+        setStyle(w, c.outl, c.rota);
+        idle();
+        // Every paint of line 1 with the text it shows, in real time since the start.
+        QElapsedTimer wall;
+        QList<QPair<double, QString>> seen;
+        struct Paints : QObject {
+            std::function<void()> on;
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                if (e->type() == QEvent::Paint)
+                    on();
+                return false;
+            }
+        } paints;
+        paints.on = [&] {
+            if (seen.isEmpty() || seen.last().second != w->objRow1.text)
+                seen.append({msSince(wall), w->objRow1.text});
+        };
+        w->texRow1->installEventFilter(&paints);
+        wall.start();
+        w->fAutoStar();
+        const qint64 clock0 = w->timAuto.msecsSinceStartOfDay();
+        const double factor = double(w->gPuls + w->gAcce) / w->gPuls;
+        int ticks = 0;
+        QObject ctx;
+        QEventLoop loop;
+        // The run ends with the show (the end row paused the clock), or a second after the last
+        // time out at the latest.
+        QObject::connect(w->tmrAuto, &QTimer::timeout, &ctx, [&] {
+            ++ticks;
+            if (!w->gPlay)
+                loop.quit();
+        });
+        QTimer::singleShot(int((titles.last().out - clock0 + 1000) / factor), Qt::PreciseTimer, &loop,
+                           &QEventLoop::quit);
+        loop.exec();
+        if (w->gPlay)
+            w->fAutoStar();  // pause
+        w->texRow1->removeEventFilter(&paints);
+        // The changes seen, matched in order against those wanted.
+        std::vector<double> lateIn, lateOut;
+        int missed = 0, extra = 0, k = 0;
+        for (const auto& e : want) {
+            const double due = (e.first - clock0) / factor;
+            int j = k;
+            while (j < seen.size() && (seen[j].second != e.second || seen[j].first < due - 0.001))
+                ++j;
+            if (j >= seen.size()) {
+                ++missed;
+                continue;
+            }
+            extra += j - k;
+            (e.second.isEmpty() ? lateOut : lateIn).push_back(seen[j].first - due);
+            k = j + 1;
+        }
+        extra += int(seen.size()) - k;
+        std::printf("  %-26s %6d %9.3f %9.3f %9.3f %9.3f %7d %7d %6d\n", c.name, int(lateIn.size()),
+                    lateIn.empty() ? 0.0 : *std::max_element(lateIn.begin(), lateIn.end()), percentile(lateIn, 95),
+                    median(lateIn), lateOut.empty() ? 0.0 : *std::max_element(lateOut.begin(), lateOut.end()),
+                    missed, extra, ticks);
+    }
+    setStyle(w, 0, 0.0);
+    std::printf("  (late in ms; 'missed' counts wanted changes never painted, 'extra' painted changes not\n"
+                "  wanted, a blank between touching titles or an empty title among them; 'ticks' counts\n"
+                "  the clock label's ticks in the run)\n");
 }
 
 // ---------------------------------------------------------------- memory
@@ -582,7 +742,7 @@ int main(int argc, char** argv)
         else if (a.startsWith("--only="))
             only = a.mid(7);
         else {
-            std::fprintf(stderr, "usage: zelto_bench [--no-clock] [--only=reading|stepping|memory|clock] [--cpus=N]\n");
+            std::fprintf(stderr, "usage: zelto_bench [--no-clock] [--only=reading|stepping|memory|clock|timing] [--cpus=N]\n");
             return 2;
         }
     }
@@ -643,8 +803,10 @@ int main(int argc, char** argv)
     if (wanted("memory"))
         benchMemory();
     if (noClock)
-        std::printf("\nTitle clock: skipped (--no-clock)\n");
-    else if (wanted("clock"))
+        std::printf("\nTitle clock and titles on their times: skipped (--no-clock)\n");
+    if (!noClock && wanted("timing"))
+        benchTiming(w.get());
+    if (!noClock && wanted("clock"))
         benchClock(w.get());
 
     std::printf("\nmodal windows answered: %d%s%s\nQt warnings: %d\n", int(closer.seen.size()),

@@ -109,6 +109,10 @@ public:
     bool gSrtx = false;
     bool gShow = false;
     bool gShowButt = false;
+    // The row whose lines the display took last (fGridRows): the one on it, or, while it is
+    // blank, the one it showed before. While the timer runs the grid's current row may be moved
+    // away from it (a flag click, go to, find); the show goes on from this one.
+    int gShowRows = 0;
     int gRows = 0;
     int gRowsMaxi = 0;
     bool gGridShow = false;
@@ -258,6 +262,9 @@ public:
     // ---- timers and times
     QTimer* tmrClok = nullptr;
     QTimer* tmrAuto = nullptr;
+    // Single-shot, precise: aimed at the next time in or time out that the running clock reaches,
+    // so that a title comes and goes on its time however the 100 ms ticks of tmrAuto fall.
+    QTimer* tmrAutoEdge = nullptr;
 
     // ---- start-up and main window
     void fApplInit();
@@ -415,7 +422,8 @@ public:
     QElapsedTimer timSystPuls;
     // Stopwatch reading at the last tick, in nanoseconds.
     qint64 gAutoLast = 0;
-    // Measured nanoseconds below one millisecond that the clock has not taken yet.
+    // Clock time below one millisecond that timAuto has not taken yet, in nanoseconds times gPuls
+    // (the unit in which real time at the speed (gPuls + gAcce) / gPuls adds up exactly).
     qint64 gAutoRest = 0;
     // Ticks left during which the jump read-out stays visible.
     int iJumpShow = 0;
@@ -424,6 +432,25 @@ public:
     void fAutoPulsInit();
     // One tick that took iNsec nanoseconds of real time.
     void fAutoTick(qint64 iNsec);
+    // The clock's move over iNsec nanoseconds of real time at the current speed, in whole
+    // milliseconds; the rest is kept in gAutoRest.
+    qint64 fAutoTake(qint64 iNsec);
+    // tmrAutoEdge went off after iNsec nanoseconds of real time: the clock moves on and the title
+    // for it is shown.
+    void fAutoEdge(qint64 iNsec);
+    // Aims tmrAutoEdge at the next time in or time out after the clock (stopped when there is none
+    // or the clock does not run).
+    // bNow: at once, the clock having been set (the title due now comes at the event loop's next
+    // round).
+    void fAutoAim(bool bNow = false);
+    // Real nanoseconds since the stopwatch was last read.
+    qint64 fAutoRead();
+    // Sets the speed correction; while the clock runs, the time so far is taken at the old speed.
+    void fAutoAcceSet(int iA);
+    // The next row after iR that is ever on the display (its time in before its time out), or -1.
+    int fAutoRowsSucc(int iR) const;
+    // Row iR is a title that is ever on the display and its time in has come by tT.
+    bool fAutoRowsCame(int iR, QTime tT) const;
     void fAutoAcceShow();
     void fAutoGridShow();
     void fAutoJumpBack();
@@ -849,6 +876,7 @@ public slots:
     // SubRip reader slots
     // timecode mode and current row slots
     void fAutoClok();
+    void fAutoEdgeClok();
     void fJumpBase(double dJ);
     void fHelpDialClos();
     void fGridFontDial();
@@ -951,6 +979,12 @@ public slots:
     // would hold the display back in the same paint. The grid is drawn once no other step has
     // come for gStepGridMs.
     void fStepFirst(const std::function<void()>& pStep);
+    // The row the display stands for, the grid's current row put back on it first where a row was
+    // only chosen in the grid while the timer runs.
+    int fStepCurr();
+    // Makes row iR current and puts its lines on the display, also while the timer runs (when a
+    // change of the current row alone leaves the display to the timer).
+    void fStepShow(int iR);
     void fAutoStar();
     void fAutoJump();
     void fAutoBack();

@@ -235,6 +235,9 @@ void winMain::fGridRows(int pR)
     for (int c = 0; c < 7; ++c)
         if (QTableWidgetItem* item = griText->item(gGridNext, c))
             item->setBackground(back);
+    // A row is on the display: the next step goes on from it, whatever brought it there.
+    gShow = false;
+    gShowRows = pR;
 
     const QStringList t = fGridRowsText(pR);
     gRowsGrid = pR;
@@ -272,6 +275,11 @@ void winMain::fGridChan(int iR, int iC, int, int)
     if (iR < 0)
         return;
     griText->setCurrentCell(iR, iC);
+    // While the timer runs the display follows the timer: a row chosen in the grid (pressed with
+    // the mouse, flagged, gone to, found) is chosen there only. The show's own moves put their
+    // row on the display themselves (fStepShow), and so does a click on a title (fGridClic).
+    if (gAuto && gPlay)
+        return;
     fGridRows(iR);
 }
 
@@ -302,6 +310,14 @@ void winMain::fGridNext()
     const int r = griText->currentRow();
     if (r >= gRowsMaxi)
         return;
+    // One row carries a hint at a time: the timer can end a title that a step back had blanked,
+    // and the previous-row hint of that step goes.
+    if (gGridNext != r + 1) {
+        const QBrush back{QColor(gGridBack)};
+        for (int c = 0; c < 7; ++c)
+            if (QTableWidgetItem* item = griText->item(gGridNext, c))
+                item->setBackground(back);
+    }
     gGridNext = r + 1;
     QLinearGradient g(0, 0, 0, gGridRowsHeig);
     g.setColorAt(0, QColor(gGridSele));

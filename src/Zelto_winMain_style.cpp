@@ -267,7 +267,7 @@ void winMain::fRowsSecoShow()
     // A title on the display is shown again with the options. A blank display stays blank: the
     // options apply from the next title, which is drawn ahead again.
     if (!fRowsBlank(this))
-        fGridRows(griText->currentRow());
+        fGridRows(gShowRows);
     else if (tmrRowsAhea)
         tmrRowsAhea->start();
 }

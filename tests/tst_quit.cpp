@@ -420,7 +420,8 @@ private slots:
         w->fAutoStar();
         QVERIFY(w->gPlay);
         QVERIFY(w->tmrAuto && w->tmrAuto->isActive());
-        w->griText->setCurrentCell(1, 1);
+        // Title 1 is due at the start; a tick brings it on.
+        w->fAutoTick(0);
         QCOMPARE(w->objRow1.text, QString("one"));
 
         zt::ModalAnswerer a(zt::ModalAnswerer::Kind::ClickText, "Yes");

@@ -245,6 +245,50 @@ private slots:
         QCOMPARE(w->gGridNext, 4);
     }
 
+    // A row clicked while the display is blank is on the display: the next step goes on from it
+    // as from any title shown, in either direction.
+    void stepFromAClickedRow_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("clicked");
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<int>("current");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("hint");
+        // Three titles: rows 1 to 3, the end row is 4.
+        QTest::newRow("blank after 1, row 3, Next") << "NN" << 3 << "N" << 3 << "" << 4;
+        QTest::newRow("blank after 1, row 3, Previous") << "NN" << 3 << "P" << 3 << "" << 2;
+        QTest::newRow("blank before 2, row 3, Next") << "NNNP" << 3 << "N" << 3 << "" << 4;
+        QTest::newRow("blank before 2, row 1, Previous") << "NNNP" << 1 << "P" << 1 << "" << 0;
+        QTest::newRow("blank before 2, row 3, Previous, Previous") << "NNNP" << 3 << "PP" << 2 << "two" << -1;
+    }
+
+    void stepFromAClickedRow()
+    {
+        QFETCH(QString, before);
+        QFETCH(int, clicked);
+        QFETCH(QString, step);
+        QFETCH(int, current);
+        QFETCH(QString, text);
+        QFETCH(int, hint);
+        auto w = zt::makeMain();
+        zt::load(w.get(), zt::writeFile("three.txt", "one\ntwo\nthree\n"));
+        run(w.get(), before);
+        QCOMPARE(shown(w.get()), QString());
+        QTableWidgetItem* item = w->griText->item(clicked, 3);
+        QTest::mouseClick(w->griText->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          w->griText->visualItemRect(item).center());
+        QCOMPARE(shown(w.get()), item->text());
+        run(w.get(), step);
+        QCOMPARE(w->griText->currentRow(), current);
+        QCOMPARE(shown(w.get()), text);
+        QVERIFY(displays(w.get(), text));
+        if (hint >= 0) {
+            QCOMPARE(w->gGridNext, hint);
+            QVERIFY(w->griText->item(hint, 3)->background().gradient());
+        }
+    }
+
     // An operator opens a file through the picker and runs the show from the keyboard and keypad.
     void operatorRunsAShow()
     {

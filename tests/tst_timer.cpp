@@ -49,6 +49,39 @@ void click(winMain* w, int r, int c)
                       w->griText->visualItemRect(item).center());
 }
 
+// Runs the show for `ms` of real time in steps, as the event loop would run it: the 100 ms tick of
+// tmrAuto, the first one `phase` ms after the start and then every 100 ms plus `jitter` ms, and the
+// title timer tmrAutoEdge wherever it is aimed. Returns each change of the display as the clock
+// time it happened at and line 1's text.
+QList<QPair<int, QString>> runShow(winMain* w, int ms, int phase, int jitter = 0)
+{
+    QList<QPair<int, QString>> seen{{clock(w), shown(w)}};
+    QRandomGenerator rng(7);
+    qint64 now = 0;
+    qint64 tick = qint64(phase) * kMs;
+    qint64 edge = -1;
+    auto aimed = [&] {
+        edge = w->tmrAutoEdge && w->tmrAutoEdge->isActive() ? now + w->tmrAutoEdge->interval() * kMs : -1;
+    };
+    aimed();
+    while (now < qint64(ms) * kMs && w->gPlay) {
+        const bool byEdge = edge >= 0 && edge <= tick;
+        const qint64 at = byEdge ? edge : tick;
+        const qint64 d = at - now;
+        now = at;
+        if (byEdge) {
+            w->fAutoEdge(d);
+        } else {
+            w->fAutoTick(d);
+            tick += (100 + rng.bounded(jitter + 1)) * kMs;
+        }
+        aimed();
+        if (shown(w) != seen.last().second)
+            seen.append({clock(w), shown(w)});
+    }
+    return seen;
+}
+
 bool playIcon(winMain* w, const char* path)
 {
     return w->butProjPlay->icon().pixmap(24).toImage() == QIcon(path).pixmap(24).toImage();
@@ -75,7 +108,8 @@ private slots:
         QVERIFY(playIcon(w.get(), ":/Imag/Zelto_play.png"));
     }
 
-    // The real tick timer drives the clock: title 1 comes at the first tick after the start.
+    // The real timers drive the clock: title 1, due at the start, comes from the event loop's next
+    // round, and the clock then moves on with real time.
     void startFromTheStartRow()
     {
         auto w = open();
@@ -93,10 +127,12 @@ private slots:
         QCOMPARE(w->gRows, 1);
         QTRY_COMPARE_WITH_TIMEOUT(row(w.get()), 1, 2000);
         QCOMPARE(shown(w.get()), QString("one"));
+        QTRY_VERIFY_WITH_TIMEOUT(clock(w.get()) >= 1000 + 50, 2000);
         const int gained = clock(w.get()) - 1000;
-        QVERIFY2(gained >= 50 && gained <= real.elapsed() + 1, qPrintable(QString::number(gained)));
+        QVERIFY2(gained <= real.elapsed() + 1, qPrintable(QString::number(gained)));
         w->fAutoStar();
         QVERIFY(!w->tmrAuto->isActive());
+        QVERIFY(!w->tmrAutoEdge || !w->tmrAutoEdge->isActive());
     }
 
     void pauseAndRestart()
@@ -259,18 +295,19 @@ private slots:
     {
         auto w = open();
         w->fAutoStar();
-        ticks(w.get(), 10);
-        // 2.000 is still title 1's time: a title goes only when the clock is past its time out.
-        QCOMPARE(clock(w.get()), 2000);
+        ticks(w.get(), 9);
+        QCOMPARE(clock(w.get()), 1900);
         QCOMPARE(shown(w.get()), QString("one"));
+        // A title is on from its time in up to its time out: at 2.000 title 1 has gone.
         ticks(w.get(), 1);
+        QCOMPARE(clock(w.get()), 2000);
         QCOMPARE(shown(w.get()), QString());
         QCOMPARE(row(w.get()), 1);
         QCOMPARE(w->gRows, 2);
         QCOMPARE(w->gGridNext, 2);
         for (int c = 0; c < 7; ++c)
             QVERIFY(w->griText->item(2, c)->background().gradient());
-        ticks(w.get(), 8);
+        ticks(w.get(), 9);
         QCOMPARE(shown(w.get()), QString());
         ticks(w.get(), 1);
         QCOMPARE(clock(w.get()), 3000);
@@ -284,8 +321,9 @@ private slots:
         auto w = open();
         click(w.get(), 5, 3);
         w->fAutoStar();
-        ticks(w.get(), 9);
+        ticks(w.get(), 8);
         QCOMPARE(shown(w.get()), QString("five"));
+        // 9.000, title 5's time out.
         ticks(w.get(), 1);
         QCOMPARE(shown(w.get()), QString());
         QCOMPARE(w->gGridNext, 6);
@@ -325,8 +363,8 @@ private slots:
         QCOMPARE(seen, QStringList({"one", "", "three", ""}));
     }
 
-    // Many ticks with irregular real time: the clock follows the sum of the real time and
-    // gains exactly the correction per tick.
+    // Many ticks with irregular real time: the clock follows the sum of the real time at the
+    // speed the read-out shows, (100 + correction) / 100, however long each tick was.
     void noDrift_data()
     {
         QTest::addColumn<int>("acce");
@@ -350,8 +388,9 @@ private slots:
             w->fAutoTick(ns);
         }
         QCOMPARE(shown(w.get()), QString("long"));
-        // Behind real time by less than one millisecond, never ahead.
-        const double behind = real / double(kMs) - (clock(w.get()) - qint64(acce) * n);
+        // Behind real time at that speed by less than one millisecond, never ahead.
+        const qint64 want = real * (100 + acce); // clock time in nanoseconds, times 100
+        const double behind = double(want - qint64(clock(w.get())) * kMs * 100) / double(100 * kMs);
         QVERIFY2(behind >= 0 && behind < 1, qPrintable(QString::number(behind)));
         QVERIFY(qAbs(behind) <= 10);
     }
@@ -534,7 +573,7 @@ private slots:
         auto w = open();
         click(w.get(), 4, 1);
         w->fAutoStar();
-        ticks(w.get(), 11);
+        ticks(w.get(), 10);
         QCOMPARE(row(w.get()), 4);
         QCOMPARE(shown(w.get()), QString());
         click(w.get(), 4, 1);
@@ -557,6 +596,184 @@ private slots:
         ticks(w.get(), 1);
         QCOMPARE(clock(w.get()), 3100);
         QCOMPARE(shown(w.get()), QString("two"));
+    }
+
+    // A step does what its control says from what the display shows now, whoever brought it
+    // there: the timer's titles and blanks count as much as the steps. Keys as the operator
+    // presses them on the grid; "s" starts or pauses the clock, "tN" is N ticks of 100 ms.
+    void stepsFollowTheTimer_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("at");   // the clock, ms
+        QTest::addColumn<int>("current");
+        // Title 2 on from 3.000; Down blanks it; the timer brings title 3 at 5.000.
+        QTest::newRow("Down blanks the title the timer brought") << "s t20 D t20 D" << "" << 5000 << 3;
+        QTest::newRow("and the next title comes on its time") << "s t20 D t20 D t20" << "four" << 7000 << 4;
+        QTest::newRow("Down in the timer's blank shows the next title") << "s t10 D" << "two" << 3000 << 2;
+        QTest::newRow("paused in the timer's blank, Down: the next title") << "s t10 s D" << "two" << 3000 << 2;
+        QTest::newRow("paused in the timer's blank, Up: the title just over") << "s t10 s U" << "one" << 1000 << 1;
+        QTest::newRow("Up blanks; the timer ends the title; Down") << "s t20 U t10 D" << "three" << 5000 << 3;
+    }
+
+    void stepsFollowTheTimer()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, text);
+        QFETCH(int, at);
+        QFETCH(int, current);
+        auto w = open();
+        for (const QString& a : script.split(' ')) {
+            if (a == "s")
+                w->fAutoStar();
+            else if (a.startsWith('t'))
+                ticks(w.get(), a.mid(1).toInt());
+            else
+                zt::key(w->griText, a == "D" ? Qt::Key_Down : Qt::Key_Up);
+        }
+        QCOMPARE(shown(w.get()), text);
+        QCOMPARE(clock(w.get()), at);
+        QCOMPARE(row(w.get()), current);
+        // One row at most carries a hint: a step back's previous-row hint does not stay behind.
+        int hinted = 0;
+        for (int r = 0; r < w->griText->rowCount(); ++r)
+            hinted += w->griText->item(r, 3)->background().gradient() ? 1 : 0;
+        QVERIFY2(hinted <= 1, qPrintable(QString::number(hinted)));
+    }
+
+    // While the timer runs, a row chosen in the grid (flagged, gone to, found) is chosen there
+    // only: the display keeps the timer's title or blank, and the steps go on from the display.
+    void gridChoicesWhileRunning_data()
+    {
+        QTest::addColumn<int>("before");      // ticks of 100 ms from the start at 1.000
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("running");
+        QTest::addColumn<QString>("text");    // on the display after the choice
+        QTest::addColumn<int>("downs");       // then Down pressed so often
+        QTest::addColumn<QString>("stepped"); // on the display after them
+        QTest::addColumn<int>("at");          // and the clock
+        // At 3.000 title 2 is on; at 2.000 the display is blank until title 2 comes at 3.000.
+        QTest::newRow("flag click") << 20 << "flag" << true << "two" << 2 << "three" << 20000;
+        QTest::newRow("Ctrl+G") << 20 << "goto" << true << "two" << 2 << "three" << 20000;
+        QTest::newRow("Ctrl+F") << 20 << "find" << true << "two" << 2 << "three" << 20000;
+        QTest::newRow("F3") << 20 << "next" << true << "two" << 2 << "three" << 20000;
+        QTest::newRow("flag click in a blank") << 10 << "flag" << true << "" << 1 << "two" << 3000;
+        QTest::newRow("Ctrl+G in a blank") << 10 << "goto" << true << "" << 1 << "two" << 3000;
+        QTest::newRow("F3 in a blank") << 10 << "next" << true << "" << 1 << "two" << 3000;
+        // Paused, a row chosen is shown, and the steps go on from it.
+        QTest::newRow("flag click, paused") << 20 << "flag" << false << "four" << 2 << "five" << 24000;
+        QTest::newRow("Ctrl+G, paused") << 20 << "goto" << false << "four" << 2 << "five" << 24000;
+    }
+
+    void gridChoicesWhileRunning()
+    {
+        QFETCH(int, before);
+        QFETCH(QString, how);
+        QFETCH(bool, running);
+        QFETCH(QString, text);
+        QFETCH(int, downs);
+        QFETCH(QString, stepped);
+        QFETCH(int, at);
+        // Title 2 is long, so that the real time that the dialogs take does not end it.
+        auto w = open("1\n00:00:01,000 --> 00:00:02,000\none\n\n"
+                      "2\n00:00:03,000 --> 00:00:20,000\ntwo\n\n"
+                      "3\n00:00:20,000 --> 00:00:21,000\nthree\n\n"
+                      "4\n00:00:22,000 --> 00:00:23,000\nfour\n\n"
+                      "5\n00:00:24,000 --> 00:00:25,000\nfive\n\n",
+                      "long.srt");
+        w->griText->gFindText = "four";
+        w->fAutoStar();
+        ticks(w.get(), before);
+        if (!running)
+            w->fAutoStar();
+        if (how == "flag") {
+            click(w.get(), 4, 0);
+            QCOMPARE(w->fGridCell(4, 0), QString("I"));
+        } else if (how == "next") {
+            zt::key(w->griText, Qt::Key_F3);
+        } else {
+            zt::ModalAnswerer typer(zt::ModalAnswerer::Kind::TypeReturn, how == "goto" ? "4" : "four");
+            zt::key(w->griText, how == "goto" ? Qt::Key_G : Qt::Key_F, Qt::ControlModifier);
+            QVERIFY(typer.seen.seen);
+        }
+        QCOMPARE(row(w.get()), 4);
+        QCOMPARE(shown(w.get()), text);
+        QCOMPARE(w->gPlay, running);
+        for (int i = 0; i < downs; ++i)
+            zt::key(w->griText, Qt::Key_Down);
+        QCOMPARE(shown(w.get()), stepped);
+        QCOMPARE(clock(w.get()), at);
+    }
+
+    // Titles that touch, overlap, last a moment or no time at all, at times that the 100 ms ticks
+    // do not meet: each comes within a frame of its time in and goes at its time out (or when the
+    // next one comes on), however the ticks fall and at any speed.
+    void titlesOnTheirTimes_data()
+    {
+        QTest::addColumn<int>("acce");
+        QTest::addColumn<int>("phase");
+        QTest::addColumn<int>("jitter");
+        QTest::newRow("speed 1.00") << 0 << 100 << 0;
+        QTest::newRow("speed 1.00, ticks late and uneven") << 0 << 137 << 9;
+        QTest::newRow("speed 1.10") << 10 << 100 << 3;
+        QTest::newRow("speed 0.50") << -50 << 61 << 0;
+        QTest::newRow("speed 9.00") << 800 << 100 << 5;
+    }
+
+    void titlesOnTheirTimes()
+    {
+        QFETCH(int, acce);
+        QFETCH(int, phase);
+        QFETCH(int, jitter);
+        auto w = open("1\n00:00:01,000 --> 00:00:02,000\nt1\n\n"
+                      "2\n00:00:02,000 --> 00:00:02,500\nt2\n\n"   // touches 1
+                      "3\n00:00:02,400 --> 00:00:03,000\nt3\n\n"   // comes while 2 is on
+                      "4\n00:00:03,000 --> 00:00:03,000\nz4\n\n"   // no time at all
+                      "5\n00:00:03,000 --> 00:00:03,033\ns5\n\n"   // two frames
+                      "6\n00:00:03,033 --> 00:00:03,500\nt6\n\n"
+                      "7\n00:00:03,600 --> 00:00:03,620\ns7\n\n"
+                      "8\n00:00:03,700 --> 00:00:04,321\nt8\n\n"
+                      "9\n00:00:04,321 --> 00:00:04,400\nt9\n\n"
+                      "10\n00:00:05,037 --> 00:00:05,100\nt10\n\n",
+                      "tight.srt");
+        for (int i = 0; i < qAbs(acce); ++i)
+            acce > 0 ? w->fAutoAcce() : w->fAutoDece();
+        w->fAutoStar();
+        QCOMPARE(w->tmrAuto->interval(), 100);
+        const double factor = (100.0 + acce) / 100;
+        const QList<QPair<int, QString>> want{{1000, "t1"}, {2000, "t2"}, {2400, "t3"}, {3000, "s5"},
+                                              {3033, "t6"}, {3500, ""},   {3600, "s7"}, {3620, ""},
+                                              {3700, "t8"}, {4321, "t9"}, {4400, ""},   {5037, "t10"},
+                                              {5100, ""}};
+        const QList<QPair<int, QString>> seen = runShow(w.get(), int(4500 / factor) + 300, phase, jitter);
+        QStringList texts;
+        for (const auto& c : seen.mid(1))
+            texts << c.second;
+        QStringList wanted;
+        for (const auto& c : want)
+            wanted << c.second;
+        QCOMPARE(texts.mid(0, wanted.size()), wanted);
+        // Never early, and late by less than one frame (16.7 ms of real time).
+        for (int i = 0; i < want.size(); ++i) {
+            const int late = seen[i + 1].first - want[i].first;
+            QVERIFY2(late >= 0 && late < 16.7 * factor,
+                     qPrintable(QString("%1 at %2, %3 ms late").arg(want[i].second).arg(seen[i + 1].first).arg(late)));
+        }
+    }
+
+    // The title timer goes off by itself in the event loop: the titles come with the tick stopped.
+    void titlesComeWithoutTheTick()
+    {
+        auto w = open("1\n00:00:01,000 --> 00:00:01,030\none\n\n"
+                      "2\n00:00:01,030 --> 00:00:01,060\ntwo\n\n"
+                      "3\n00:00:01,060 --> 00:00:09,000\nthree\n\n",
+                      "quick.srt");
+        w->fAutoStar();
+        w->tmrAuto->stop();
+        QTRY_COMPARE_WITH_TIMEOUT(shown(w.get()), QString("three"), 3000);
+        QVERIFY(w->tmrAutoEdge && w->tmrAutoEdge->isActive());
+        w->fAutoStar();
+        QVERIFY(!w->tmrAutoEdge->isActive());
     }
 
     void flagKeys_data()

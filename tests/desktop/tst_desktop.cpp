@@ -745,6 +745,97 @@ private slots:
         QVERIFY(fQuit("arg-quit"));
     }
 
+    // A SubRip file on its timer, with real keys and a real mouse: while the clock runs in the
+    // blank after a title, a row flagged with the mouse, gone to and found stays chosen in the
+    // grid and the display stays blank for the timer; Down then shows the title after the one the
+    // timer ended.
+    void timerGrid()
+    {
+        if (bTwo)
+            QSKIP("the two-monitor desktop runs twoScreens only");
+        // Title 1 lasts a second; the titles after it come minutes later and are much wider.
+        QByteArray srt = "1\n00:00:01,000 --> 00:00:02,000\nOne\n\n";
+        for (int i = 2; i <= 12; ++i)
+            srt += QByteArray::number(i) + "\n00:" + QByteArray::number(10 + i) + ":00,000 --> 00:"
+                + QByteArray::number(10 + i) + ":30,000\nA far wider title, number " + QByteArray::number(i) + "\n\n";
+        fWrite("timer.srt", srt);
+        QVERIFY(fStartZelto({"timer.srt"}));
+        QVERIFY(fChoice("timer-settings-choice"));
+        QVERIFY2(fWait([&] { return fCount(fShot("timer-grid-wait", false), 0x222222) > 20000; }, 20000, 250) || fNoGrid(),
+                 "no grid after the start");
+        QImage img = fShotStill("timer-grid");
+        const QRect frame = fPanel(img, 400);
+        QVERIFY(frame.height() > 100);
+        const QRect out(0, 0, 1920, frame.top() - 10); // above the grid frame: the display
+        const int blank = fCount(img, 0xffffff, out);
+
+        // Space starts the clock at title 1, which comes at once and goes a second later.
+        fKey(XK_space);
+        int one = 0;
+        QVERIFY2(fWait([&] { one = fCount(fShot("timer-one-wait", false), 0xffffff, out); return one > blank + 40; }, 5000, 50),
+                 "no title on the display");
+        QVERIFY2(fWait([&] { return fCount(fShot("timer-one-gone", false), 0xffffff, out) == blank; }, 5000, 50),
+                 "title 1 stayed on the display");
+        img = fShotStill("timer-blank");
+        // The current row, title 1, in the selection colour inside the frame, below its title bar
+        // and left of its buttons: the rows of the screen with many such pixels. Its first cell,
+        // the flag column (20 px), is the first run of them that long.
+        const QRect inner = frame.adjusted(3, 31, -80, -3);
+        QRect band;
+        for (int y = inner.top(); y <= inner.bottom(); ++y) {
+            int run = 0, all = 0, first = -1;
+            for (int x = inner.left(); x <= inner.right() + 1; ++x) {
+                if (x <= inner.right() && (img.pixel(x, y) & 0xffffff) == 0x0055aa) {
+                    ++run;
+                    ++all;
+                    continue;
+                }
+                if (first < 0 && run >= 15)
+                    first = x - run;
+                run = 0;
+            }
+            if (all > 100 && first >= 0)
+                band |= QRect(first, y, 20, 1);
+        }
+        QVERIFY2(band.height() >= 15 && band.height() <= 21, qPrintable(QString("band %1 px high").arg(band.height())));
+        auto stillBlank = [&](const QString& name) {
+            const int now = fCount(fShotStill(name), 0xffffff, out);
+            return now == blank ? QString() : QString("%1: %2 white pixels, the blank display %3").arg(name).arg(now).arg(blank);
+        };
+
+        // The flag column of row 3 (two rows below title 1), clicked: the row is flagged and chosen
+        // in the grid, and the display stays blank.
+        fClick(QPoint(band.left() + 10, band.top() + 2 * 18 + band.height() / 2));
+        QString bad = stillBlank("timer-flag-click");
+        QVERIFY2(bad.isEmpty(), qPrintable(bad));
+        // Go to title 5 and find "number 7", each a row chosen in the grid only.
+        QVERIFY(fSmall(XK_g, QSize(145, 65), "timer-goto", "5"));
+        bad = stillBlank("timer-goto-done");
+        QVERIFY2(bad.isEmpty(), qPrintable(bad));
+        QVERIFY(fSmall(XK_f, QSize(195, 65), "timer-find", "number 7"));
+        bad = stillBlank("timer-find-done");
+        QVERIFY2(bad.isEmpty(), qPrintable(bad));
+
+        // Down shows the title after the one the timer ended: title 2, much wider than title 1;
+        // Down again blanks it.
+        fKey(XK_Down);
+        QVERIFY2(fWait([&] { return fCount(fShot("timer-down-wait", false), 0xffffff, out) > blank + 4 * (one - blank); }, 5000,
+                       250),
+                 "Down did not show title 2");
+        fShotStill("timer-down-two");
+        fKey(XK_Down);
+        QVERIFY2(fWait([&] { return fCount(fShot("timer-down-blank-wait", false), 0xffffff, out) == blank; }, 5000, 250),
+                 "Down did not blank the display");
+        fShotStill("timer-down-blank");
+        fKey(XK_space); // pause
+        QVERIFY(fQuit("timer-quit"));
+        QFile log(tmp.filePath("work/timer.log"));
+        QVERIFY2(log.open(QIODevice::ReadOnly), "no log");
+        const QString sLog = QString::fromUtf8(log.readAll());
+        QVERIFY2(sLog.contains("[Flag] Row 3 Col 1 : Text [A far wider title, number 3...]"), qPrintable(sLog));
+        QCOMPARE(sLog.count("[Flag]"), 1);
+    }
+
     // The settings window before any file: Ctrl+S opens it in front with the keyboard, a spin box
     // takes typed digits, and the font picker opened from it takes typing. What was set is in the
     // general settings saved at quit.
