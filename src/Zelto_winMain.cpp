@@ -49,6 +49,9 @@ winMain::winMain()
     fRowsFramCent();
     fSettCrea();
     fGridCrea();
+    // The show keys work whatever control of the frame has the keyboard: the plain buttons of the
+    // settings window, the test card's labels and the tab bar hand them on like the kit's own.
+    fKeyPass(winWind, winWind);
     fWindLogo();
     gConf = 0;
     fConfRead();

@@ -1,7 +1,12 @@
 // The key map: the modifier-set rule, the keypad with Num Lock on and off, swallowed keys, and keys
 // reaching the map from whatever has the focus.
 
+#include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
 
 #include "zelto_test.h"
 
@@ -180,6 +185,58 @@ private slots:
         QCOMPARE(w->fraRows->pos(), before + QPoint(5, -1));
         zt::key(target, Qt::Key_X);
         QVERIFY(!w->fraRows->isVisible());
+    }
+
+    // The show keys step the titles from whatever control of the frame has the keyboard: a grid
+    // button reached with Tab, the settings window's radio buttons, check box, push button and
+    // tab bar. The control itself does nothing: the frame stays full screen, the option stays
+    // off, the test card stays off, the page stays.
+    void showKeysFromFocusedControls_data()
+    {
+        QTest::addColumn<QString>("holder");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("step");
+        for (const char* h : {"grid button", "task bar radio", "italic check box", "test card button", "tabs"}) {
+            const QByteArray n = QByteArray(h) + ": ";
+            QTest::newRow(n + "Down") << h << int(Qt::Key_Down) << 1;
+            QTest::newRow(n + "Up") << h << int(Qt::Key_Up) << -1;
+            QTest::newRow(n + "Space") << h << int(Qt::Key_Space) << 1;
+            QTest::newRow(n + "keypad 2") << h << int(Qt::Key_2) << 1;
+        }
+    }
+
+    void showKeysFromFocusedControls()
+    {
+        QFETCH(QString, holder);
+        QFETCH(int, key);
+        QFETCH(int, step);
+        auto w = zt::makeMain();
+        zt::load(w.get(), zt::writeFile("six.txt", "one\ntwo\nthree\nfour\nfive\nsix\n"));
+        w->griText->setCurrentCell(3, 3);
+        w->gSett = true;
+        w->fSettShow();
+        QWidget* target = holder == "grid button"        ? static_cast<QWidget*>(w->butGridInfo)
+                          : holder == "task bar radio"   ? static_cast<QWidget*>(w->radTaskHide)
+                          : holder == "italic check box" ? static_cast<QWidget*>(w->chkSecoItal)
+                          : holder == "test card button" ? static_cast<QWidget*>(w->butTestCard)
+                                                         : static_cast<QWidget*>(w->tabSett->tabBar());
+        w->tabSett->setCurrentIndex(holder == "task bar radio" || holder == "italic check box" ? 2 : 0);
+        const int page = w->tabSett->currentIndex();
+        const QRect frame = w->winFram->geometry();
+        const bool keypad = key == Qt::Key_2;
+        // Stepping back from a title shows the empty line before it first: two steps either way
+        // land on a neighbouring title.
+        zt::key(target, key, keypad ? Qt::KeypadModifier : Qt::NoModifier);
+        zt::key(target, key, keypad ? Qt::KeypadModifier : Qt::NoModifier);
+        QCOMPARE(w->griText->currentRow(), 3 + step);
+        QVERIFY(w->radTaskHide->isChecked());
+        QVERIFY(!w->radTaskShow->isChecked());
+        QCOMPARE(w->winFram->geometry(), frame);
+        QVERIFY(!w->chkSecoItal->isChecked());
+        QVERIFY(!w->gSecoItal);
+        QVERIFY(!w->gTest);
+        QCOMPARE(w->tabSett->currentIndex(), page);
+        QVERIFY(w->diaSett->isVisible());
     }
 };
 
