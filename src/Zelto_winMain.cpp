@@ -639,6 +639,9 @@ void winMain::fWindExitDial()
     butExitCanc = button(":/Imag/Zelto_canc.png", "butExitCanc", 300 / 2 + 7);
     connect(butExitExit, &QPushButton::clicked, this, &winMain::fWindExit);
     connect(butExitCanc, &QPushButton::clicked, this, &winMain::fWindExitCanc);
+    // The keyboard starts on the choice (the arrows change it); Return and Enter confirm.
+    butExitExit->setDefault(true);
+    radExitSavN->setFocus();
 
     fDialExec(diaExit);
 }
