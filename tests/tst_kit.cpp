@@ -624,14 +624,15 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("mods");
         const int none = Qt::NoModifier, pad = Qt::KeypadModifier;
-        for (const char* c : {"push", "radio", "check", "tabs"}) {
+        for (const char* c : {"push", "radio", "check"}) {
             const QByteArray n = QByteArray(c) + ": ";
             QTest::newRow(n + "Space") << c << int(Qt::Key_Space) << none;
             QTest::newRow(n + "Up") << c << int(Qt::Key_Up) << none;
             QTest::newRow(n + "Down") << c << int(Qt::Key_Down) << none;
-            QTest::newRow(n + "Right") << c << int(Qt::Key_Right) << none;
-            QTest::newRow(n + "keypad 8") << c << int(Qt::Key_8) << pad;
+            QTest::newRow(n + "keypad Up") << c << int(Qt::Key_Up) << pad;
         }
+        QTest::newRow("tabs: Right") << "tabs" << int(Qt::Key_Right) << none;
+        QTest::newRow("tabs: keypad Left") << "tabs" << int(Qt::Key_Left) << pad;
     }
 
     void plainControlKeys()

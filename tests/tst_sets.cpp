@@ -439,28 +439,41 @@ private slots:
         QWidget* first = nullptr;
         int seen = 0;
         bool stuck = false;
+        QStringList opened; // modal windows that came up over the choice
         QTimer poll;
         poll.setInterval(5);
         connect(&poll, &QTimer::timeout, [&] {
-            if (QApplication::activeModalWidget() != w->diaConf || !w->diaConf->isVisible())
+            QWidget* m = QApplication::activeModalWidget();
+            if (!m || !m->isVisible())
                 return;
+            if (m != w->diaConf) {
+                opened << m->metaObject()->className();
+                m->close();
+                return;
+            }
             if (++seen > 1) { // the keys did not close it: the test fails, nothing hangs
                 stuck = true;
                 w->butConfOkok->click();
                 return;
             }
             first = w->diaConf->focusWidget();
-            for (auto [k, m] : {std::pair{Qt::Key_Q, Qt::ControlModifier}, {Qt::Key_F1, Qt::NoModifier},
-                                {Qt::Key_S, Qt::ControlModifier}, {Qt::Key_O, Qt::ControlModifier}})
-                zt::key(w->diaConf->focusWidget(), k, m);
-            for (int i = 0; i < keys.size(); ++i)
-                zt::key(w->diaConf->focusWidget(), keys.at(i),
-                        i == keys.size() - 1 ? Qt::KeyboardModifiers(mods) : Qt::NoModifier);
+            // Sent from the event loop, so that a window they might open does not stop this poll.
+            QTimer::singleShot(0, w.get(), [&] {
+                for (auto [k, mk] : {std::pair{Qt::Key_Q, Qt::ControlModifier}, {Qt::Key_F1, Qt::NoModifier},
+                                     {Qt::Key_S, Qt::ControlModifier}, {Qt::Key_O, Qt::ControlModifier}})
+                    if (w->diaConf && w->diaConf->isVisible())
+                        zt::key(w->diaConf->focusWidget(), k, mk);
+                for (int i = 0; i < keys.size(); ++i)
+                    if (w->diaConf && w->diaConf->isVisible())
+                        zt::key(w->diaConf->focusWidget(), keys.at(i),
+                                i == keys.size() - 1 ? Qt::KeyboardModifiers(mods) : Qt::NoModifier);
+            });
         });
         poll.start();
         w->fFileDialRepo(zt::writeFile("keys.txt", kTxt));
         poll.stop();
         QVERIFY(!stuck);
+        QCOMPARE(opened, QStringList());
         QCOMPARE(first, static_cast<QWidget*>(w->radConfGene));
         QVERIFY(!w->gExitDial);
         QVERIFY(!w->gHelpDial);
