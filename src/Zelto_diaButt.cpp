@@ -2,10 +2,12 @@
 
 #include "Zelto_diaSkin.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QSize>
+#include <QTabBar>
 #include <QToolTip>
 
 namespace {
@@ -19,20 +21,27 @@ bool fButtTool(QAbstractButton* b, QEvent* e)
     return true;
 }
 
-// Space must never click a focused button during a show: it steps the focus like an arrow key.
-// Escape and Return are swallowed so that they neither click nor reach the main window.
-// Returns false for the keys left to the standard button handling.
-bool fButtKeys(QAbstractButton* b, QKeyEvent* e)
+// A focused button takes no key for itself during a show: Space would click it and the arrows
+// would move the focus (or flip a radio button) instead of stepping the titles. Escape, Return
+// and Enter are swallowed so that they neither click nor reach the main window; Tab still moves
+// the focus (the widget's event handling takes it before the key handler). Every other key is
+// left to go on to the button's parent frame, which hands it to the main window.
+void fButtKeys(QKeyEvent* e)
 {
     const int k = e->key();
-    const Qt::KeyboardModifiers m = e->modifiers();
-    if (k == Qt::Key_Space && (m == Qt::NoModifier || m == Qt::ShiftModifier)) {
-        QKeyEvent a(QEvent::KeyPress, m == Qt::NoModifier ? Qt::Key_Down : Qt::Key_Up, Qt::NoModifier,
-                    QString(), false, 1);
-        QCoreApplication::sendEvent(b, &a);
-        return true;
-    }
-    return k == Qt::Key_Escape || k == Qt::Key_Return || k == Qt::Key_Enter;
+    if (k == Qt::Key_Escape || k == Qt::Key_Return || k == Qt::Key_Enter)
+        e->accept();
+    else
+        e->ignore();
+}
+
+// The keys a plain control (push, radio or check button, tab bar) is left with: moving the focus,
+// and Escape, Return and Enter, which it hands on or ignores itself.
+bool fPassKeep(const QKeyEvent* e)
+{
+    const int k = e->key();
+    return k == Qt::Key_Tab || k == Qt::Key_Backtab || k == Qt::Key_Escape || k == Qt::Key_Return
+        || k == Qt::Key_Enter;
 }
 
 // What a spin box keeps for itself: enough to type a whole number. Keypad keys are show commands.
@@ -91,8 +100,7 @@ bool butToolC::event(QEvent* e)
 
 void butToolC::keyPressEvent(QKeyEvent* e)
 {
-    if (!fButtKeys(this, e))
-        QAbstractButton::keyPressEvent(e);
+    fButtKeys(e);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -119,8 +127,7 @@ bool butToolX::event(QEvent* e)
 
 void butToolX::keyPressEvent(QKeyEvent* e)
 {
-    if (!fButtKeys(this, e))
-        QAbstractButton::keyPressEvent(e);
+    fButtKeys(e);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -171,4 +178,34 @@ void butDspi::keyPressEvent(QKeyEvent* e)
         return;
     }
     QAbstractSpinBox::keyPressEvent(e);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+keyPass::keyPass(QWidget* pTarget, QObject* parent) : QObject(parent), parWin(pTarget) {}
+
+bool keyPass::eventFilter(QObject*, QEvent* e)
+{
+    if (e->type() != QEvent::KeyPress)
+        return false;
+    auto* k = static_cast<QKeyEvent*>(e);
+    if (fPassKeep(k))
+        return false;
+    fKeyForward(parWin, k);
+    return true;
+}
+
+void fKeyPass(QWidget* pRoot, QWidget* pTarget)
+{
+    if (!pRoot)
+        return;
+    auto* pass = new keyPass(pTarget, pRoot);
+    // The kit's own buttons and spin boxes keep their own rules.
+    for (QWidget* w : pRoot->findChildren<QWidget*>()) {
+        const bool bPlai = (qobject_cast<QAbstractButton*>(w) && !qobject_cast<butToolC*>(w)
+                            && !qobject_cast<butToolX*>(w))
+            || qobject_cast<QTabBar*>(w);
+        if (bPlai)
+            w->installEventFilter(pass);
+    }
 }

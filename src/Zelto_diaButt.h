@@ -57,4 +57,22 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 };
 
+// Hands every key but Tab, Escape, Return and Enter that reaches a plain control (a push, radio or
+// check button, a tab bar) to parWin as a clean copy, and stops it there: Space neither clicks nor
+// ticks, the arrows neither move the focus nor flip a choice, they step the show.
+class keyPass : public QObject {
+    Q_OBJECT
+public:
+    keyPass(QWidget* pTarget, QObject* parent);
+
+    QWidget* parWin = nullptr;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+};
+
+// Puts one keyPass, owned by pRoot, on every plain control inside pRoot now (the kit's icon
+// buttons and spin boxes have their own rules).
+void fKeyPass(QWidget* pRoot, QWidget* pTarget);
+
 #endif

@@ -353,12 +353,13 @@ void diaGridC::keyPressEvent(QKeyEvent* e)
             fGridGoto();
             return;
         }
-    } else if (m == Qt::NoModifier) {
+    } else if (m == Qt::NoModifier || m == Qt::ShiftModifier) {
+        // "!" as typed: with Shift on most keyboards (US, UK, German), without it on some others.
         if (k == Qt::Key_Exclam) {
             fGridMarkRows();
             return;
         }
-        if (k == Qt::Key_F3) {
+        if (k == Qt::Key_F3 && m == Qt::NoModifier) {
             if (!gFindText.isEmpty())
                 fGridFindLoop(gFindText, gFindFrom);
             return;

@@ -290,6 +290,14 @@ QString fStylTips(const QString& sWidg)
     return (sWidg.contains('{') ? sWidg : "* {" + sWidg + "}") + tips;
 }
 
+QString fStylFocu()
+{
+    // Shown at once, not only after the first Tab as the style's own focus frame is: the radio
+    // buttons of the dialogs carry their own colours, so theirs is an outline.
+    return "QPushButton:focus {color:#33ff33;border-color:#ffffff;}"
+           "QRadioButton:focus {outline:1px solid #33ff33;}";
+}
+
 QString fStylClos()
 {
     return "QToolButton {image:url(:/Imag/Zelto_clos.png);border:none;background-color:transparent;} "
@@ -529,7 +537,7 @@ bool messSkin::fMess(QWidget* parent, QFrame* menu, QString sMess, QString sBut1
         + "QPushButton {font:normal 11px " + fami
         + ";height:20px;;width:70px;background-color:#202020;color:#ffffff;border:1px solid #555555;"
           "border-radius:3px;text-align:left;padding-left:2px;}"
-        + "QPushButton:hover {border-color:#cccccc;}");
+        + "QPushButton:hover {border-color:#cccccc;}" + fStylFocu());
 
     auto* labBack = new QLabel(this); // paints the whole box green inside its border
     labBack->setGeometry(1, 1, iW - 2, iH - 2);
@@ -916,7 +924,29 @@ QToolButton* fDialClos(QWidget* f, int pWidt)
     butClos->setContentsMargins(0, 0, 0, 0);
     butClos->setGeometry(pWidt - 22, 7, 16, 16);
     butClos->setAutoRepeat(false);
+    // For the mouse: the keyboard closes with Escape, and a dialog's first focus is its choice.
+    butClos->setFocusPolicy(Qt::NoFocus);
     return butClos;
+}
+
+// Return or Enter (also the keypad's, alone) on a modal dialog: true when the key is one of them.
+bool fDialRetu(const QKeyEvent* e)
+{
+    const int k = e->key();
+    const Qt::KeyboardModifiers m = e->modifiers();
+    return (k == Qt::Key_Return || k == Qt::Key_Enter) && (m == Qt::NoModifier || m == Qt::KeypadModifier);
+}
+
+// Return or Enter confirms with the dialog's default button (the one the owner made default, or a
+// push button that has the keyboard); a dialog without one does nothing.
+void fDialConf(QDialog* d)
+{
+    for (QPushButton* b : d->findChildren<QPushButton*>())
+        if (b->isDefault() && b->isVisible()) {
+            if (b->isEnabled())
+                b->click();
+            return;
+        }
 }
 
 QLabel* fDialTitl(QWidget* f, const QString& pTitl, int pWidt, const QString& sStyl)
@@ -928,13 +958,14 @@ QLabel* fDialTitl(QWidget* f, const QString& pTitl, int pWidt, const QString& sS
     return l;
 }
 
-// The push buttons of both modal dialogs.
+// The push buttons of both modal dialogs, and which control has the keyboard.
 QString fDialButt()
 {
     return "QPushButton {min-height:20px;max-height:20px;min-width:70px;max-width:90px;"
            "background-color:#202020;color:#ffffff;border:1px solid #555555;border-radius:3px;"
            "text-align:left;padding-left:2px;}"
-           "QPushButton:hover {border-color:#0055aa;}";
+           "QPushButton:hover {border-color:#0055aa;}"
+        + fStylFocu();
 }
 
 // The common part of the two modal dialogs; the dialog is already a frameless window of parent.
@@ -1112,6 +1143,10 @@ void diaExitSkin::keyPressEvent(QKeyEvent* e)
         fGridClos();
         return;
     }
+    if (fDialRetu(e)) {
+        fDialConf(this);
+        return;
+    }
     fKeyForward(parWin, e);
 }
 
@@ -1148,10 +1183,11 @@ void diaConfSkin::mouseMoveEvent(QMouseEvent* e)
 
 void diaConfSkin::keyPressEvent(QKeyEvent* e)
 {
-    // No way out but a choice: Escape does nothing.
-    if (e->key() == Qt::Key_Escape)
-        return;
-    fKeyForward(parWin, e);
+    // No way out but a choice: Escape does nothing. The dialog stands in the middle of opening a
+    // title file, with no show running: it keeps every key, so that none opens another window
+    // (quit, help, settings, a second file) over it.
+    if (fDialRetu(e))
+        fDialConf(this);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -32,6 +32,8 @@ int fCalcPosY(int iHeig, QFrame* parMen);
 QString fStylFram();
 QString fStylTitl();
 QString fStylClos();
+// How the kit's dialogs show the control that has the keyboard, for the end of their style sheet.
+QString fStylFocu();
 // The theme's tooltip rule, after the style sheet sWidg of a widget that shows tooltips (alone when
 // sWidg is empty, for the application's sheet).
 QString fStylTips(const QString& sWidg = QString());

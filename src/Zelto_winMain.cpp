@@ -49,6 +49,9 @@ winMain::winMain()
     fRowsFramCent();
     fSettCrea();
     fGridCrea();
+    // The show keys work whatever control of the frame has the keyboard: the plain buttons of the
+    // settings window, the test card's labels and the tab bar hand them on like the kit's own.
+    fKeyPass(winWind, winWind);
     fWindLogo();
     gConf = 0;
     fConfRead();
@@ -636,6 +639,9 @@ void winMain::fWindExitDial()
     butExitCanc = button(":/Imag/Zelto_canc.png", "butExitCanc", 300 / 2 + 7);
     connect(butExitExit, &QPushButton::clicked, this, &winMain::fWindExit);
     connect(butExitCanc, &QPushButton::clicked, this, &winMain::fWindExitCanc);
+    // The keyboard starts on the choice (the arrows change it); Return and Enter confirm.
+    butExitExit->setDefault(true);
+    radExitSavN->setFocus();
 
     fDialExec(diaExit);
 }

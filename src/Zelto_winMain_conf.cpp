@@ -149,8 +149,11 @@ void winMain::fConfConf(QString pVari, QString pValu)
     } else if (pVari == "WindBack") {
         gWindBack = colour ? pValu : QStringLiteral("#000000");
     } else if (pVari == "test") {
-        QMessageBox::information(this, "test",
-                                 QString("objRow1.spac %1, objRow2.spac %2").arg(objRow1.spac).arg(objRow2.spac));
+        // In front of the frame like every other dialog; the reading goes on once it is closed.
+        QMessageBox box(QMessageBox::Information, "test",
+                        QString("objRow1.spac %1, objRow2.spac %2").arg(objRow1.spac).arg(objRow2.spac),
+                        QMessageBox::Ok, winFram);
+        fDialExec(&box);
     } else if (pVari.size() > 4 && pVari.startsWith("Row") && pVari.at(3) >= '0' && pVari.at(3) <= '4') {
         const int n = pVari.at(3).unicode() - '0';
         objRows& r = *fRowsRec(n);

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLineEdit>
@@ -265,7 +266,18 @@ bool winMain::fGridSave()
     if (fGridSaveWait())
         return false;
     bool written = true;
-    const QString name = QFileDialog::getSaveFileName(this, fL("diaSaveFileTitl"), gFile, fL("diaSaveFileExte"));
+    // A window of the frame, run like every other dialog: in front of the frame, with the
+    // keyboard, which goes back where it was afterwards. Qt's own dialog, since a desktop's
+    // dialog of its own cannot be kept above the frame. It starts at the title file, built in
+    // the steps of Qt's own save-file function: the name proposed is given once more after the
+    // mode, so that it is not picked in the list, where it would win over a name typed in.
+    QFileDialog d(winFram, fL("diaSaveFileTitl"), gFile, fL("diaSaveFileExte"));
+    d.setOption(QFileDialog::DontUseNativeDialog);
+    d.setFileMode(QFileDialog::AnyFile);
+    if (!gFile.isEmpty())
+        d.selectFile(QFileInfo(gFile).fileName());
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    const QString name = fDialExec(&d) == QDialog::Accepted ? d.selectedFiles().value(0) : QString();
     if (!name.isEmpty()) {
         written = gSrtx ? fFileWritSrtx(name) : fFileWrit(name);
         fGridSaveIcon();

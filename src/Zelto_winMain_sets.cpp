@@ -182,12 +182,17 @@ void winMain::fConfDial()
     radConfCurr = radio("radConfCurr", 80, true);
     radConfDefa = radio("radConfDefa", 100, true);
     // The file's own settings if it has them, else the general ones, else what is in force.
-    (gSettFile ? radConfFile : gSettGene ? radConfGene : radConfCurr)->setChecked(true);
+    QRadioButton* pick = gSettFile ? radConfFile : gSettGene ? radConfGene : radConfCurr;
+    pick->setChecked(true);
 
     butConfOkok = new QPushButton(QIcon(":/Imag/Zelto_okok.png"), fL("butConfOkok"), diaConf);
     butConfOkok->setIconSize(QSize(16, 16));
     butConfOkok->setGeometry(300 / 2 - 35, 130, 70, 20);
     connect(butConfOkok, &QPushButton::clicked, this, &winMain::fConfDialRepo);
+    // The keyboard starts on the choice (the arrows change it); Return and Enter confirm, from a
+    // keypad too.
+    butConfOkok->setDefault(true);
+    pick->setFocus();
 
     fDialExec(diaConf);
 }

@@ -278,11 +278,24 @@ private slots:
         auto w = zt::makeMain();
         w->objRow1.spac = 3;
         w->objRow2.spac = 4;
-        zt::ModalAnswerer ok(zt::ModalAnswerer::Kind::ClickText, "OK");
+        // A window of the full-screen frame, kept above with it, so that it stands in front.
+        QWidget* parent = nullptr;
+        bool above = false;
+        zt::ModalAnswerer ok([&](QWidget* m) {
+            parent = m->parentWidget();
+            above = m->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+            for (QPushButton* b : m->findChildren<QPushButton*>())
+                if (b->text() == "OK")
+                    b->click();
+            if (m->isVisible())
+                m->close();
+        });
         readConf(w.get(), "test=1\n");
         QCOMPARE(ok.all.size(), 1);
         QCOMPARE(ok.seen.className, QString("QMessageBox"));
         QVERIFY(ok.seen.labels.contains("objRow1.spac 3, objRow2.spac 4"));
+        QCOMPARE(parent, static_cast<QWidget*>(w->winFram));
+        QVERIFY(above);
     }
 
     // A language file that cannot be read is told once, after every value of the settings is in

@@ -3,6 +3,8 @@
 // keys handed on, the halved drag of the modal ones and the stretching of the reading windows.
 
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -159,7 +161,9 @@ private slots:
         const QString F = QApplication::font().family();
         const QString butt = "QPushButton {min-height:20px;max-height:20px;min-width:70px;max-width:90px;"
                              "background-color:#202020;color:#ffffff;border:1px solid #555555;border-radius:3px;"
-                             "text-align:left;padding-left:2px;}QPushButton:hover {border-color:#0055aa;}";
+                             "text-align:left;padding-left:2px;}QPushButton:hover {border-color:#0055aa;}"
+                             "QPushButton:focus {color:#33ff33;border-color:#ffffff;}"
+                             "QRadioButton:focus {outline:1px solid #33ff33;}";
         const QString want = kind == Exit
             ? "QDialog {font:normal 11px " + F + ";color:#ffffff;background-color:#000000;border:1px solid "
                   "#0055aa;border-radius:3px;}QLabel {font:bold 11px " + F + ";background-color:transparent;"
@@ -337,16 +341,20 @@ private slots:
         QTest::addColumn<int>("mods");
         const int none = Qt::NoModifier, shift = Qt::ShiftModifier, ctrl = Qt::ControlModifier,
                   pad = Qt::KeypadModifier;
+        // The settings choice keeps every key (see settingsChoiceKeepsTheKeys); the quit dialog
+        // keeps Return and Enter (see returnConfirms).
         const char* names[] = {"quit", "settings choice", "file info", "help"};
-        for (int k = Exit; k <= Help; ++k) {
+        for (int k : {int(Exit), int(Info), int(Help)}) {
             const QByteArray n = QByteArray(names[k]) + ": ";
             QTest::newRow(n + "Down") << k << int(Qt::Key_Down) << none;
             QTest::newRow(n + "Ctrl+Q") << k << int(Qt::Key_Q) << ctrl;
             QTest::newRow(n + "Shift+Home") << k << int(Qt::Key_Home) << shift;
             QTest::newRow(n + "keypad 8") << k << int(Qt::Key_8) << pad;
             QTest::newRow(n + "Ctrl+Shift+End") << k << int(Qt::Key_End) << (ctrl | shift);
-            QTest::newRow(n + "Return") << k << int(Qt::Key_Return) << none;
+            if (k != Exit)
+                QTest::newRow(n + "Return") << k << int(Qt::Key_Return) << none;
         }
+        QTest::newRow("quit: Ctrl+Return") << int(Exit) << int(Qt::Key_Return) << ctrl;
     }
 
     void keysHandedOn()
@@ -368,6 +376,74 @@ private slots:
         QCOMPARE(g.count, 1);
         QVERIFY(!g.rep);
         QVERIFY(f->isVisible());
+    }
+
+    // Opening a title file waits on the settings choice: no key opens another window over it
+    // (quit, help, settings, a second file) or does anything else.
+    void settingsChoiceKeepsTheKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("mods");
+        QTest::newRow("Ctrl+Q") << int(Qt::Key_Q) << int(Qt::ControlModifier);
+        QTest::newRow("F1") << int(Qt::Key_F1) << int(Qt::NoModifier);
+        QTest::newRow("Ctrl+S") << int(Qt::Key_S) << int(Qt::ControlModifier);
+        QTest::newRow("Ctrl+O") << int(Qt::Key_O) << int(Qt::ControlModifier);
+        QTest::newRow("Down") << int(Qt::Key_Down) << int(Qt::NoModifier);
+        QTest::newRow("keypad 8") << int(Qt::Key_8) << int(Qt::KeypadModifier);
+        QTest::newRow("Ctrl+Return") << int(Qt::Key_Return) << int(Qt::ControlModifier);
+    }
+
+    void settingsChoiceKeepsTheKeys()
+    {
+        QFETCH(int, key);
+        QFETCH(int, mods);
+        host->show();
+        auto* d = new diaConfSkin(host.get(), bar(), "Settings", 300, 170, -1, -1);
+        d->show();
+        QKeyEvent e(QEvent::KeyPress, key, Qt::KeyboardModifiers(mods), QString());
+        QApplication::sendEvent(d, &e);
+        QVERIFY(host->got.isEmpty());
+        QVERIFY(d->isVisible());
+    }
+
+    // Return and Enter (the keypad's too) confirm a modal dialog with its default button, from
+    // wherever the keyboard is in it; other modifiers do not.
+    void returnConfirms_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("mods");
+        QTest::addColumn<int>("clicks");
+        for (int k : {int(Exit), int(Conf)}) {
+            const QByteArray n = k == Exit ? "quit: " : "settings choice: ";
+            QTest::newRow(n + "Return") << k << int(Qt::Key_Return) << int(Qt::NoModifier) << 1;
+            QTest::newRow(n + "keypad Enter") << k << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 1;
+            QTest::newRow(n + "Alt+Return") << k << int(Qt::Key_Return) << int(Qt::AltModifier) << 0;
+        }
+    }
+
+    void returnConfirms()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, key);
+        QFETCH(int, mods);
+        QFETCH(int, clicks);
+        host->show();
+        auto* d = qobject_cast<QDialog*>(make(Kind(kind), host.get(), bar(), "x", 300, 170, -1, -1));
+        auto* r = new QRadioButton("Don't save", d);
+        r->move(10, 40);
+        auto* ok = new QPushButton("Confirm", d);
+        ok->move(73, 130);
+        ok->setDefault(true);
+        int n = 0;
+        connect(ok, &QPushButton::clicked, [&] { ++n; });
+        d->show();
+        r->setFocus();
+        // As the keyboard sends it: to the radio button, which leaves it to the dialog.
+        QKeyEvent e(QEvent::KeyPress, key, Qt::KeyboardModifiers(mods), QString());
+        QApplication::sendEvent(r, &e);
+        QCOMPARE(n, clicks);
+        delete d;
     }
 
     void keysReachTheMainWindow()

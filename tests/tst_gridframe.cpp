@@ -417,7 +417,9 @@ private slots:
         QTest::newRow("start row") << 0 << int(Qt::NoModifier) << "";
         QTest::newRow("end row") << 6 << int(Qt::NoModifier) << "";
         QTest::newRow("edited row") << 3 << int(Qt::NoModifier) << "IE";
-        QTest::newRow("with Shift") << 2 << int(Qt::ShiftModifier) << "";
+        // "!" as typed on US, UK and German keyboards: Shift+1.
+        QTest::newRow("with Shift") << 2 << int(Qt::ShiftModifier) << "I";
+        QTest::newRow("with Control") << 2 << int(Qt::ControlModifier) << "";
     }
 
     void flag()
@@ -435,7 +437,7 @@ private slots:
         zt::key(t, Qt::Key_Exclam, Qt::KeyboardModifiers(mods), "!");
         QCOMPARE(t->item(row, 0)->text(), mark);
         QCOMPARE(!t->item(row, 0)->icon().isNull(), mark == "I" || icon);
-        QCOMPARE(rec.got.size(), mods == Qt::NoModifier ? 0 : 1);
+        QCOMPARE(rec.got.size(), mods == Qt::ControlModifier ? 1 : 0);
         if (mark == "IE") {
             // Again: the flag goes, the edit mark stays.
             zt::key(t, Qt::Key_Exclam, Qt::NoModifier, "!");

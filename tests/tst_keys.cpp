@@ -1,7 +1,12 @@
 // The key map: the modifier-set rule, the keypad with Num Lock on and off, swallowed keys, and keys
 // reaching the map from whatever has the focus.
 
+#include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
 
 #include "zelto_test.h"
 
@@ -180,6 +185,66 @@ private slots:
         QCOMPARE(w->fraRows->pos(), before + QPoint(5, -1));
         zt::key(target, Qt::Key_X);
         QVERIFY(!w->fraRows->isVisible());
+    }
+
+    // The show keys work from whatever control of the frame has the keyboard: a grid button
+    // reached with Tab, the settings window's radio button, check box, push button and tab bar.
+    // The control itself does nothing: the frame stays full screen, the option and the test card
+    // stay off, the page stays.
+    void showKeysFromFocusedControls_data()
+    {
+        QTest::addColumn<QString>("holder");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("mods");
+        QTest::addColumn<int>("step"); // rows stepped by two presses
+        QTest::addColumn<int>("dx");   // display moved by two presses
+        const int none = Qt::NoModifier, ctrl = Qt::ControlModifier;
+        for (const char* h : {"grid button", "task bar radio", "italic check box", "test card button"}) {
+            const QByteArray n = QByteArray(h) + ": ";
+            QTest::newRow(n + "Down") << h << int(Qt::Key_Down) << none << 1 << 0;
+            QTest::newRow(n + "Up") << h << int(Qt::Key_Up) << none << -1 << 0;
+            QTest::newRow(n + "Space") << h << int(Qt::Key_Space) << none << 1 << 0;
+        }
+        QTest::newRow("tabs: Ctrl+Right") << "tabs" << int(Qt::Key_Right) << ctrl << 0 << 2;
+        QTest::newRow("tabs: Ctrl+Left") << "tabs" << int(Qt::Key_Left) << ctrl << 0 << -2;
+    }
+
+    void showKeysFromFocusedControls()
+    {
+        QFETCH(QString, holder);
+        QFETCH(int, key);
+        QFETCH(int, mods);
+        QFETCH(int, step);
+        QFETCH(int, dx);
+        auto w = zt::makeMain();
+        zt::load(w.get(), zt::writeFile("six.txt", "one\ntwo\nthree\nfour\nfive\nsix\n"));
+        freeFrame(w.get());
+        w->griText->setCurrentCell(3, 3);
+        w->gSett = true;
+        w->fSettShow();
+        QWidget* target = holder == "grid button"        ? static_cast<QWidget*>(w->butGridInfo)
+                          : holder == "task bar radio"   ? static_cast<QWidget*>(w->radTaskHide)
+                          : holder == "italic check box" ? static_cast<QWidget*>(w->chkSecoItal)
+                          : holder == "test card button" ? static_cast<QWidget*>(w->butTestCard)
+                                                         : static_cast<QWidget*>(w->tabSett->tabBar());
+        w->tabSett->setCurrentIndex(holder == "task bar radio" || holder == "italic check box" ? 2 : 0);
+        const int page = w->tabSett->currentIndex();
+        const QRect frame = w->winFram->geometry();
+        const QPoint display = w->fraRows->pos();
+        // Stepping shows the empty line between two titles first: two steps either way land on
+        // the neighbouring title.
+        zt::key(target, key, Qt::KeyboardModifiers(mods));
+        zt::key(target, key, Qt::KeyboardModifiers(mods));
+        QCOMPARE(w->griText->currentRow(), 3 + step);
+        QCOMPARE(w->fraRows->pos(), display + QPoint(dx, 0));
+        QVERIFY(w->radTaskHide->isChecked());
+        QVERIFY(!w->radTaskShow->isChecked());
+        QCOMPARE(w->winFram->geometry(), frame);
+        QVERIFY(!w->chkSecoItal->isChecked());
+        QVERIFY(!w->gSecoItal);
+        QVERIFY(!w->gTest);
+        QCOMPARE(w->tabSett->currentIndex(), page);
+        QVERIFY(w->diaSett->isVisible());
     }
 };
 

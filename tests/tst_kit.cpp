@@ -2,6 +2,11 @@
 // halved drag of panels, keys handed on to the main window, the icon buttons and spin boxes, and
 // the message box.
 
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QFontMetrics>
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -533,24 +538,31 @@ private slots:
         QCOMPARE(clicks.count(), 1);
     }
 
+    // A focused icon button takes no key for itself: Space neither clicks it nor moves the focus,
+    // the arrows do not move the focus; they reach the main window through the button's frame.
+    // Escape, Return and Enter go nowhere.
     void buttonKeys_data()
     {
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("mods");
-        QTest::addColumn<int>("focusTo"); // index of the button that has the focus afterwards
-        QTest::newRow("Space: next control") << int(Qt::Key_Space) << int(Qt::NoModifier) << 2;
-        QTest::newRow("Shift+Space: previous control") << int(Qt::Key_Space) << int(Qt::ShiftModifier) << 0;
-        QTest::newRow("Return: nothing") << int(Qt::Key_Return) << int(Qt::NoModifier) << 1;
-        QTest::newRow("Enter: nothing") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 1;
-        QTest::newRow("Escape: nothing") << int(Qt::Key_Escape) << int(Qt::NoModifier) << 1;
-        QTest::newRow("Ctrl+Return: nothing") << int(Qt::Key_Return) << int(Qt::ControlModifier) << 1;
+        QTest::addColumn<bool>("handedOn");
+        QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier) << true;
+        QTest::newRow("Shift+Space") << int(Qt::Key_Space) << int(Qt::ShiftModifier) << true;
+        QTest::newRow("Down") << int(Qt::Key_Down) << int(Qt::NoModifier) << true;
+        QTest::newRow("Up") << int(Qt::Key_Up) << int(Qt::NoModifier) << true;
+        QTest::newRow("Right") << int(Qt::Key_Right) << int(Qt::NoModifier) << true;
+        QTest::newRow("keypad Down") << int(Qt::Key_Down) << int(Qt::KeypadModifier) << true;
+        QTest::newRow("Return: nothing") << int(Qt::Key_Return) << int(Qt::NoModifier) << false;
+        QTest::newRow("Enter: nothing") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << false;
+        QTest::newRow("Escape: nothing") << int(Qt::Key_Escape) << int(Qt::NoModifier) << false;
+        QTest::newRow("Ctrl+Return: nothing") << int(Qt::Key_Return) << int(Qt::ControlModifier) << false;
     }
 
     void buttonKeys()
     {
         QFETCH(int, key);
         QFETCH(int, mods);
-        QFETCH(int, focusTo);
+        QFETCH(bool, handedOn);
         host->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(host.get()));
         auto* m = new menuSkin(host.get(), 226, 40, -1, -1);
@@ -567,17 +579,24 @@ private slots:
         QVERIFY(b[1]->hasFocus());
 
         QTest::keyClick(b[1], Qt::Key(key), Qt::KeyboardModifiers(mods));
-        QVERIFY2(b[focusTo]->hasFocus(), qPrintable(QApplication::focusWidget()
-                                                        ? QApplication::focusWidget()->objectName()
-                                                        : QString("none")));
+        QVERIFY2(b[1]->hasFocus(), qPrintable(QApplication::focusWidget()
+                                                  ? QApplication::focusWidget()->metaObject()->className()
+                                                  : QString("none")));
         for (const auto& s : spies)
             QCOMPARE(s->count(), 0);
         // keyClick also presses the modifier keys themselves; those may go on.
+        QList<objKeyGot> got;
         for (const objKeyGot& g : host->got)
-            QVERIFY2(g.key == Qt::Key_Shift || g.key == Qt::Key_Control, qPrintable(QString::number(g.key, 16)));
+            if (g.key != Qt::Key_Shift && g.key != Qt::Key_Control)
+                got << g;
+        QCOMPARE(got.size(), handedOn ? 1 : 0);
+        if (handedOn) {
+            QCOMPARE(got.first().key, key);
+            QCOMPARE(int(got.first().mods), mods);
+        }
     }
 
-    void arrowButtonSpaceSteps()
+    void arrowButtonSpaceHandedOn()
     {
         host->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(host.get()));
@@ -590,9 +609,82 @@ private slots:
         QSignalSpy clicks(a, &QToolButton::clicked);
         a->setFocus();
         QTest::keyClick(a, Qt::Key_Space);
-        QVERIFY(c->hasFocus());
+        QVERIFY(a->hasFocus());
         QCOMPARE(clicks.count(), 0);
-        QVERIFY(host->got.isEmpty());
+        QCOMPARE(host->got.size(), 1);
+        QCOMPARE(host->got.first().key, int(Qt::Key_Space));
+    }
+
+    // The plain controls of a panel (push, radio and check buttons, a tab bar) under fKeyPass:
+    // Space, the arrows and the keypad reach the main window and the control does nothing with
+    // them; Tab still moves the focus, Escape still closes the panel.
+    void plainControlKeys_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("mods");
+        const int none = Qt::NoModifier, pad = Qt::KeypadModifier;
+        for (const char* c : {"push", "radio", "check"}) {
+            const QByteArray n = QByteArray(c) + ": ";
+            QTest::newRow(n + "Space") << c << int(Qt::Key_Space) << none;
+            QTest::newRow(n + "Up") << c << int(Qt::Key_Up) << none;
+            QTest::newRow(n + "Down") << c << int(Qt::Key_Down) << none;
+            QTest::newRow(n + "keypad Up") << c << int(Qt::Key_Up) << pad;
+        }
+        QTest::newRow("tabs: Right") << "tabs" << int(Qt::Key_Right) << none;
+        QTest::newRow("tabs: keypad Left") << "tabs" << int(Qt::Key_Left) << pad;
+    }
+
+    void plainControlKeys()
+    {
+        QFETCH(QString, control);
+        QFETCH(int, key);
+        QFETCH(int, mods);
+        host->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(host.get()));
+        auto* d = new diaSkin(host.get(), bar, "x", 300, 200, 10, 10);
+        d->show();
+        auto* push = new QPushButton("Test card", d);
+        push->move(10, 40);
+        auto* yes = new QRadioButton("yes", d);
+        auto* no = new QRadioButton("no", d);
+        yes->move(10, 70);
+        no->move(10, 90);
+        no->setChecked(true);
+        auto* check = new QCheckBox("Force italic", d);
+        check->move(10, 110);
+        auto* tabs = new QTabWidget(d);
+        tabs->setGeometry(100, 40, 180, 100);
+        tabs->addTab(new QWidget, "one");
+        tabs->addTab(new QWidget, "two");
+        for (QWidget* x : std::initializer_list<QWidget*>{push, yes, no, check, tabs})
+            x->show();
+        fKeyPass(d, host.get());
+        QSignalSpy pushed(push, &QPushButton::clicked);
+        QWidget* focus = control == "push"    ? static_cast<QWidget*>(push)
+                         : control == "radio" ? static_cast<QWidget*>(no)
+                         : control == "check" ? static_cast<QWidget*>(check)
+                                              : static_cast<QWidget*>(tabs->tabBar());
+        focus->setFocus();
+        QVERIFY(focus->hasFocus());
+
+        QTest::keyClick(focus, Qt::Key(key), Qt::KeyboardModifiers(mods));
+        QVERIFY(focus->hasFocus());
+        QCOMPARE(pushed.count(), 0);
+        QVERIFY(no->isChecked() && !yes->isChecked());
+        QVERIFY(!check->isChecked());
+        QCOMPARE(tabs->currentIndex(), 0);
+        QCOMPARE(host->got.size(), 1);
+        QCOMPARE(host->got.first().key, key);
+        QCOMPARE(int(host->got.first().mods), mods);
+
+        // Tab moves on; Escape closes the panel as from anywhere on it.
+        QTest::keyClick(focus, Qt::Key_Tab);
+        QVERIFY(!focus->hasFocus());
+        if (control == "push") {
+            QTest::keyClick(push, Qt::Key_Escape);
+            QVERIFY(!d->isVisible());
+        }
     }
 
     // ---------------------------------------------------------------- spin boxes

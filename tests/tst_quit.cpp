@@ -176,6 +176,44 @@ private slots:
         }));
     }
 
+    // The keyboard alone answers the quit dialog: it opens on the first choice (not on the close
+    // cross), and Return or the keypad's Enter confirms, as Confirm does.
+    void keyboardQuits_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("mods");
+        QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    }
+
+    void keyboardQuits()
+    {
+        QFETCH(int, key);
+        QFETCH(int, mods);
+        QWidget* first = nullptr;
+        zt::ModalAnswerer answer([&](QWidget* m) {
+            first = m->focusWidget();
+            zt::key(first ? first : m, key, Qt::KeyboardModifiers(mods));
+            // Should the key not quit, the dialog is closed and the test fails.
+            if (m->isVisible())
+                QTimer::singleShot(200, m, [m] {
+                    if (m->isVisible())
+                        m->close();
+                });
+        });
+        QTimer::singleShot(0, w.get(), [this] { w->fWindExitDial(); });
+        QTimer guard;
+        guard.setSingleShot(true);
+        connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+        guard.start(3000);
+        const int rc = QApplication::exec();
+        QCOMPARE(answer.all.size(), 1);
+        QCOMPARE(first, static_cast<QWidget*>(w->radExitSavN));
+        QCOMPARE(rc, 0);
+        QVERIFY(!w->gExitDial);
+        QCOMPARE(probeLoop(), 7);
+    }
+
     void reopening()
     {
         QPointer<diaExitSkin> first;

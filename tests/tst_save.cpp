@@ -372,6 +372,69 @@ private slots:
         QVERIFY(w->tmrAuto->isActive());
         w->fAutoStar();  // pause
     }
+
+    // The save dialog is a window of the full-screen frame, kept above with it, and starts at
+    // the title file, whichever way it is reached: the grid's save button, or "Yes" to saving
+    // before quitting or before opening another file. Cancelling it writes nothing.
+    void saveDialogInFrontOfTheFrame_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("save button") << "button";
+        QTest::newRow("Yes at quit") << "quit";
+        QTest::newRow("Yes at Ctrl+O") << "open";
+    }
+
+    void saveDialogInFrontOfTheFrame()
+    {
+        QFETCH(QString, way);
+        auto w = zt::makeMain();
+        const QString title = zt::writeFile("front.txt", "one\ntwo\n");
+        zt::load(w.get(), title);
+        w->fGridItemSetx("edited", 1, 3);
+        w->gGridSave = true;
+        const QStringList files = QDir(zt::workDir()).entryList(QDir::Files);
+        QStringList seen;
+        QWidget* parent = nullptr;
+        bool above = false, save = false, own = false;
+        QString start;
+        zt::ModalAnswerer answer([&](QWidget* m) {
+            if (auto* fd = qobject_cast<QFileDialog*>(m)) {
+                seen << "save dialog";
+                parent = fd->parentWidget();
+                above = fd->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+                save = fd->acceptMode() == QFileDialog::AcceptSave;
+                own = fd->testOption(QFileDialog::DontUseNativeDialog);
+                start = fd->selectedFiles().value(0);
+                fd->reject();
+                return;
+            }
+            seen << m->metaObject()->className();
+            for (QPushButton* b : m->findChildren<QPushButton*>())
+                if (b->text() == "Yes" || b->text() == "Cancel") {
+                    b->click();
+                    return;
+                }
+            m->close();
+        });
+        if (way == "button")
+            w->butGridSave->click();
+        else if (way == "quit")
+            w->fWindExitDial();
+        else
+            w->fFileDial();
+        QVERIFY(seen.contains("save dialog"));
+        QCOMPARE(parent, static_cast<QWidget*>(w->winFram));
+        QVERIFY(above);
+        QVERIFY(save);
+        QVERIFY(own);
+        QCOMPARE(start, title);
+        // Cancelled: nothing written, the edits still to be saved.
+        QVERIFY(w->gGridSave);
+        QCOMPARE(QDir(zt::workDir()).entryList(QDir::Files), files);
+        // Whatever follows the cancelled save (the file picker, the quit dialog) is closed.
+        if (w->diaFile)
+            w->diaFile->fGridClos();
+    }
 };
 
 ZELTO_TEST_MAIN(TestSave)

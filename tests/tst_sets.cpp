@@ -412,6 +412,78 @@ private slots:
         QVERIFY(w->winWind->styleSheet().contains("background-color:" + back));
     }
 
+    // The settings choice from the keyboard alone: it opens on the preselected choice, Return or
+    // the keypad's Enter confirms it; keys that open windows open nothing over
+    // it meanwhile.
+    void choiceByKeyboard_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<int>("mods"); // of the last key
+        QTest::addColumn<int>("conf");
+        QTest::addColumn<QString>("back");
+        QTest::newRow("Return") << QList<int>{Qt::Key_Return} << int(Qt::NoModifier) << 1 << "#445566";
+        QTest::newRow("keypad Enter") << QList<int>{Qt::Key_Enter} << int(Qt::KeypadModifier) << 1 << "#445566";
+    }
+
+    void choiceByKeyboard()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(int, mods);
+        QFETCH(int, conf);
+        QFETCH(QString, back);
+        QVERIFY(QDir().mkpath(zt::homeDir() + "/.zelto"));
+        writeGeneral("WindBack=#445566\n");
+        auto w = zt::makeMain();
+        w->gWindBack = "#778899";
+        w->gConf = 0;
+        QWidget* first = nullptr;
+        int seen = 0;
+        bool stuck = false;
+        QStringList opened; // modal windows that came up over the choice
+        QTimer poll;
+        poll.setInterval(5);
+        connect(&poll, &QTimer::timeout, [&] {
+            QWidget* m = QApplication::activeModalWidget();
+            if (!m || !m->isVisible())
+                return;
+            if (m != w->diaConf) {
+                opened << m->metaObject()->className();
+                m->close();
+                return;
+            }
+            if (++seen > 1) { // the keys did not close it: the test fails, nothing hangs
+                stuck = true;
+                w->butConfOkok->click();
+                return;
+            }
+            first = w->diaConf->focusWidget();
+            // Sent from the event loop, so that a window they might open does not stop this poll.
+            QTimer::singleShot(0, w.get(), [&] {
+                for (auto [k, mk] : {std::pair{Qt::Key_Q, Qt::ControlModifier}, {Qt::Key_F1, Qt::NoModifier},
+                                     {Qt::Key_S, Qt::ControlModifier}, {Qt::Key_O, Qt::ControlModifier}})
+                    if (w->diaConf && w->diaConf->isVisible())
+                        zt::key(w->diaConf->focusWidget(), k, mk);
+                for (int i = 0; i < keys.size(); ++i)
+                    if (w->diaConf && w->diaConf->isVisible())
+                        zt::key(w->diaConf->focusWidget(), keys.at(i),
+                                i == keys.size() - 1 ? Qt::KeyboardModifiers(mods) : Qt::NoModifier);
+            });
+        });
+        poll.start();
+        w->fFileDialRepo(zt::writeFile("keys.txt", kTxt));
+        poll.stop();
+        QVERIFY(!stuck);
+        QCOMPARE(opened, QStringList());
+        QCOMPARE(first, static_cast<QWidget*>(w->radConfGene));
+        QVERIFY(!w->gExitDial);
+        QVERIFY(!w->gHelpDial);
+        QVERIFY(!w->gFileDial);
+        QVERIFY(!w->diaSett->isVisible());
+        QCOMPARE(w->gConf, conf);
+        QCOMPARE(w->gWindBack, back);
+        QCOMPARE(w->fGridCell(1, 3), QString("one"));
+    }
+
     // The defaults chosen for a file: read, and the display frame sized and centred for it.
     void choiceOfTheDefaults()
     {

@@ -783,7 +783,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("after");
         QTest::newRow("! on the table") << int(Qt::Key_Exclam) << int(Qt::NoModifier) << "!" << "I";
-        QTest::newRow("Shift+! is not a flag") << int(Qt::Key_Exclam) << int(Qt::ShiftModifier) << "!" << "";
+        QTest::newRow("Shift+!, as typed") << int(Qt::Key_Exclam) << int(Qt::ShiftModifier) << "!" << "I";
         QTest::newRow("keypad /") << int(Qt::Key_Slash) << int(Qt::KeypadModifier) << "/" << "I";
     }
 

@@ -538,6 +538,82 @@ class TestDesktop : public QObject {
         return QPoint(-1, -1);
     }
 
+    // Opens a title file of the working folder through the picker, typed as a full path; the
+    // settings choice that follows is answered by `answer` (the mouse on Confirm when none is
+    // given). Returns the grid frame's area on the screen, empty when the grid did not come.
+    QRect fOpen(const QString& rel, const QString& name, std::function<bool()> answer = {})
+    {
+        fKey(XK_o, true);
+        if (!fPickerUp(name + "-picker")) {
+            qWarning("%s: no picker on screen", qPrintable(name));
+            return QRect();
+        }
+        fType(tmp.filePath("work/" + rel));
+        fKey(XK_Return);
+        if (!(answer ? answer() : fChoice(name + "-choice")))
+            return QRect();
+        if (!fWait([&] { return fCount(fShot(name + "-grid-wait", false), 0x222222) > 20000; }, 20000, 250)) {
+            fNoGrid();
+            return QRect();
+        }
+        const QImage img = fShotStill(name + "-grid");
+        QRect g;
+        for (int y = 0; y < img.height(); y += 2)
+            for (int x = 0; x < img.width(); x += 2)
+                if ((img.pixel(x, y) & 0xffffff) == 0x222222)
+                    g |= QRect(x, y, 1, 1);
+        return g;
+    }
+
+    // White pixels of the display above the grid frame g, once the screen has settled.
+    int fTitle(const QRect& g, const QString& name)
+    {
+        QThread::msleep(200);
+        return fCount(fShotStill(name), 0xffffff, QRect(0, 0, 1920, g.top() - 10));
+    }
+
+    // Whether a key pressed now steps the show: the display changes by more than a few pixels.
+    bool fSteps(const QRect& g, KeySym ks, const QString& name)
+    {
+        const int before = fTitle(g, name + "-before");
+        fKey(ks);
+        const int after = fTitle(g, name);
+        if (qAbs(after - before) > 50)
+            return true;
+        qWarning("%s: white pixels %d, then %d", qPrintable(name), before, after);
+        return false;
+    }
+
+    // Pixels of r that differ between two screenshots.
+    static int fDiff(const QImage& a, const QImage& b, QRect r)
+    {
+        r &= a.rect() & b.rect();
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                n += a.pixel(x, y) != b.pixel(x, y);
+        return n;
+    }
+
+    // The top-left corner of the settings window's pages on the screen, found by the Display
+    // page's screen group at (595, 30) of the page; (-1, -1) when there is none.
+    static QPoint fPage(const QImage& img, const QRect& sw)
+    {
+        for (int y = sw.top() + 32; y < sw.bottom(); ++y) {
+            int run = 0;
+            for (int x = sw.left() + 500; x <= sw.right(); ++x) {
+                if ((img.pixel(x, y) & 0xffffff) == 0x222222) {
+                    ++run;
+                    continue;
+                }
+                if (run >= 80 && run <= 85)
+                    return QPoint(x - 85 + (85 - run) / 2, y - 1) - QPoint(595, 30);
+                run = 0;
+            }
+        }
+        return QPoint(-1, -1);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -1073,6 +1149,203 @@ private slots:
         keep(img, "settings");
 
         QVERIFY(fQuit("pictures-quit"));
+    }
+
+    // "Save changes?" answered Yes at quit: the save dialog stands in front of the frame with the
+    // keyboard, takes a typed name and Return, and the edited titles are in that file. Then the
+    // quit dialog comes as usual.
+    void saveDialog()
+    {
+        if (bTwo)
+            QSKIP("the two-monitor desktop runs twoScreens only");
+        QByteArray show;
+        for (int i = 1; i <= 8; ++i)
+            show += "Title number " + QByteArray::number(i) + "\n";
+        fWrite("films/save.txt", show);
+        QVERIFY(fStartZelto());
+        const QRect g = fOpen("films/save.txt", "save");
+        QVERIFY(g.height() > 60);
+        // Title 1 edited: Down makes it current, Ctrl+E opens the edit dialog.
+        fKey(XK_Down);
+        fKey(XK_e, true);
+        const objWin ed = fDialUp("save-edit", [&] { return fAnyDial(); });
+        QVERIFY(ed.id);
+        fKey(XK_End);
+        fType(" edited");
+        fKey(XK_Return);
+        QVERIFY(fGone(ed.id));
+
+        const QImage before = fShotStill("save-before");
+        fKey(XK_q, true);
+        const objWin ask = fDialUp("save-question", [&] { return fAnyDial(); });
+        QVERIFY(ask.id);
+        // Yes is left of the focused No.
+        fKey(XK_Tab, false, true);
+        fKey(XK_Return);
+        QVERIFY(fGone(ask.id));
+        const objWin sd = fDialUp("save-dialog", [&] { return fAnyDial(); });
+        QVERIFY2(sd.id, "the save dialog is not in front with the keyboard");
+        QVERIFY(sd.geom.size() != QSize(300, 150));
+        // On the screen, not only in the stacking order: its area shows something new.
+        const QImage img = fShotStill("save-dialog");
+        QVERIFY2(fDiff(before, img, sd.geom) > sd.geom.width() * sd.geom.height() / 20,
+                 qPrintable(QString("%1 pixels changed").arg(fDiff(before, img, sd.geom))));
+        const QString saved = tmp.filePath("work/films/saved.txt");
+        fKey(XK_a, true);
+        fType(saved);
+        fShotStill("save-typed");
+        fKey(XK_Return);
+        QVERIFY(fGone(sd.id));
+        QVERIFY2(fWait([&] { return QFileInfo::exists(saved); }, 5000), "nothing saved");
+        const objWin q = fDialUp("save-quit", [&] { return fDial(QSize(300, 150)); });
+        QVERIFY(q.id);
+        fClick(q.geom.topLeft() + QPoint(300 / 2 - 77 + 35, 110 + 10));
+        QVERIFY(zelto.waitForFinished(8000));
+        QCOMPARE(zelto.exitCode(), 0);
+        QFile f(saved);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray text = f.readAll();
+        QVERIFY2(text.startsWith("Title number 1 edited\nTitle number 2\n"), text.constData());
+    }
+
+    // The show keys work whatever control has the keyboard: a grid button reached with Tab, a
+    // radio button, a check box of the settings window. None of them takes the key for itself;
+    // the frame stays full screen. "!" as typed (Shift+1) flags the grid's current row.
+    void showKeys()
+    {
+        if (bTwo)
+            QSKIP("the two-monitor desktop runs twoScreens only");
+        QByteArray show;
+        for (int i = 1; i <= 20; ++i)
+            show += "Title number " + QByteArray::number(i) + "\\second line\n";
+        fWrite("keys.txt", show);
+        QVERIFY(fStartZelto());
+        const QRect g = fOpen("keys.txt", "keys");
+        QVERIFY(g.height() > 60);
+        QVERIFY(fSteps(g, XK_Down, "keys-title-1"));
+        // "!" flags title 1.
+        fType("!");
+
+        // Tab takes the keyboard from the grid to its buttons.
+        fKey(XK_Tab);
+        fKey(XK_Tab);
+        QVERIFY(fSteps(g, XK_Down, "keys-button-down"));
+        QVERIFY(fSteps(g, XK_Down, "keys-button-down-2"));
+        QVERIFY(fSteps(g, XK_Up, "keys-button-up"));
+        QVERIFY(fSteps(g, XK_space, "keys-button-space"));
+
+        // The settings window, General page: the task bar's "no" (checked already) clicked, then Up.
+        fKey(XK_s, true);
+        QRect sw;
+        QVERIFY2(fWait([&] { sw = fPanel(fShot("keys-settings-wait", false), 600); return sw.height() > 300; }, 8000, 250),
+                 "no settings window on screen");
+        const QPoint page = fPage(fShotStill("keys-settings"), sw);
+        QVERIFY2(page.x() > sw.left(), "no screen group on the settings window");
+        fClick(sw.topLeft() + QPoint(195, 43));
+        fClick(page + QPoint(420, 57));
+        QCOMPARE(fFram().geom, QRect(0, 0, 1920, 1080));
+        QVERIFY(fSteps(g, XK_Up, "keys-radio-up"));
+        QThread::msleep(500);
+        QCOMPARE(fFram().geom, QRect(0, 0, 1920, 1080));
+        // "Force italic", ticked and unticked by the mouse, keeps the keyboard; Space steps and
+        // leaves the box as it was.
+        const QPoint ital = page + QPoint(10 + 8, 140 + 8);
+        fClick(ital);
+        fClick(ital);
+        const QImage tick = fShotStill("keys-check");
+        QVERIFY(fSteps(g, XK_space, "keys-check-space"));
+        const QRect box(ital - QPoint(8, 8), QSize(16, 16));
+        QCOMPARE(fDiff(tick, fShotStill("keys-check-after"), box), 0);
+        QVERIFY(fQuit("keys-quit"));
+        QFile log(tmp.filePath("work/keys.log"));
+        QVERIFY2(log.open(QIODevice::ReadOnly), "no log");
+        const QString sLog = QString::fromUtf8(log.readAll());
+        QVERIFY2(sLog.contains("[Flag] Row 1 Col 1 : Text [Title number 1...]"), qPrintable(sLog));
+    }
+
+    // The questions answered from the keyboard alone: the settings choice takes keypad Enter and
+    // Return, and no key pressed meanwhile opens a window over it; a question and the quit dialog
+    // are cancelled by Escape; the quit dialog's Return (keypad Enter here) quits.
+    void keypadDialogs()
+    {
+        if (bTwo)
+            QSKIP("the two-monitor desktop runs twoScreens only");
+        fWrite("one.txt", "First file one\nFirst file two\n");
+        fWrite("two.txt", "Second file one\nSecond file two\n");
+        QVERIFY(fStartZelto());
+        auto choice = [&](const QString& name, KeySym ks) {
+            return [=, this] {
+                const objWin d = fDialUp(name, [&] { return fDial(QSize(300, 170)); });
+                if (!d.id)
+                    return false;
+                // Keys that open windows (quit, help, settings) open nothing, neither a window of
+                // its own nor a panel on the frame: the screen stays as it was, the control bar's
+                // clock aside.
+                const QImage before = fShotStill(name + "-before");
+                fKey(XK_q, true);
+                fKey(XK_F1);
+                fKey(XK_s, true);
+                QThread::msleep(500);
+                const QImage after = fShotStill(name);
+                // The choice that has the keyboard is outlined in green.
+                if (fCount(after, 0x33ff33, d.geom) < 100) {
+                    qWarning("%s: no control shows the keyboard", qPrintable(name));
+                    return false;
+                }
+                const QRect above(0, 0, 1920, 1000);
+                const int changed = fDiff(before, after, above) - fDiff(before, after, d.geom & above);
+                if (fZeltoWins().size() != 2 || changed > 0 || !fFocusIn(d.id)) {
+                    qWarning("%s: %d windows, %d pixels changed, keyboard at %s", qPrintable(name),
+                             int(fZeltoWins().size()), changed, qPrintable(fFocusName()));
+                    return false;
+                }
+                fKey(ks);
+                if (!fGone(d.id)) {
+                    qWarning("%s stayed open", qPrintable(name));
+                    return false;
+                }
+                return true;
+            };
+        };
+        QRect g = fOpen("one.txt", "keypad-1", choice("keypad-choice-enter", XK_KP_Enter));
+        QVERIFY(g.height() > 60);
+        // The question before leaving the file, cancelled by Escape: no picker.
+        fKey(XK_o, true);
+        objWin ask = fDialUp("keypad-leave", [&] { return fAnyDial(); });
+        QVERIFY(ask.id);
+        fKey(XK_Escape);
+        QVERIFY(fGone(ask.id));
+        QThread::msleep(500);
+        QCOMPARE(fZeltoWins().size(), 1);
+        QVERIFY2(fFramFocus(), qPrintable(fFocusName()));
+        // Then answered Yes: the picker, and the choice confirmed by Return.
+        fKey(XK_o, true);
+        ask = fDialUp("keypad-leave-2", [&] { return fAnyDial(); });
+        QVERIFY(ask.id);
+        fKey(XK_Tab, false, true);
+        fKey(XK_Return);
+        QVERIFY(fGone(ask.id));
+        if (!fPickerUp("keypad-2-picker"))
+            QFAIL("no picker on screen");
+        fType(tmp.filePath("work/two.txt"));
+        fKey(XK_Return);
+        QVERIFY(choice("keypad-choice-return", XK_Return)());
+        QVERIFY2(fWait([&] { return fCount(fShot("keypad-2-grid", false), 0x222222) > 20000; }, 20000, 250), "no grid");
+
+        // The quit dialog: Escape closes it, keypad Enter quits.
+        fKey(XK_q, true);
+        objWin q = fDialUp("keypad-quit", [&] { return fDial(QSize(300, 150)); });
+        QVERIFY(q.id);
+        fKey(XK_Escape);
+        QVERIFY(fGone(q.id));
+        QVERIFY2(fFramFocus(), qPrintable(fFocusName()));
+        fKey(XK_q, true);
+        q = fDialUp("keypad-quit-2", [&] { return fDial(QSize(300, 150)); });
+        QVERIFY(q.id);
+        QVERIFY2(fCount(fShotStill("keypad-quit-2"), 0x33ff33, q.geom) > 100, "no control shows the keyboard");
+        fKey(XK_KP_Enter);
+        QVERIFY2(zelto.waitForFinished(5000), "keypad Enter did not quit");
+        QCOMPARE(zelto.exitCode(), 0);
     }
 
     // Two monitors side by side: the frame covers both, dialogs stand in front, and the display
