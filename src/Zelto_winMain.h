@@ -381,9 +381,9 @@ public:
     void fGridNext();
     void fGridFocus();
     void fGridSaveIcon();
-    // Asks whether to save unsaved edits; false when the operator said yes and the save failed or
-    // had to wait for the timer (the edits are still only in the grid, so whatever comes next
-    // must not drop them).
+    // Asks whether to save unsaved edits; false when the operator said yes and the save failed,
+    // was cancelled or had to wait for the timer (the edits are still only in the grid, so
+    // whatever comes next must not drop them).
     bool fGridModi();
     void fGridEditEnab();
     QString fGridCell(int iRow, int iCol) const;
@@ -867,7 +867,8 @@ public slots:
     void fGridChan(int iR, int iC, int, int);
     void fGridClic(int iR, int iC);
     void fGridLink();
-    // False when the chosen file could not be written, or when saving waits for the timer.
+    // False when the chosen file could not be written, when the save dialog was cancelled, or
+    // when saving waits for the timer.
     bool fGridSave();
     void fGridGoto();
     void fGridFind();

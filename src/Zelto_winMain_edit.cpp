@@ -281,6 +281,10 @@ bool winMain::fGridSave()
     if (!name.isEmpty()) {
         written = gSrtx ? fFileWritSrtx(name) : fFileWrit(name);
         fGridSaveIcon();
+    } else {
+        // Cancelled: the edits are still only in the grid, so a flow that asked for the save
+        // (quit, another file, other settings) must not go on and drop them.
+        written = false;
     }
     if (griText)
         griText->setFocus();

@@ -428,12 +428,16 @@ private slots:
         QVERIFY(save);
         QVERIFY(own);
         QCOMPARE(start, title);
-        // Cancelled: nothing written, the edits still to be saved.
+        // Cancelled: nothing written, the edits still to be saved, and what asked for the save
+        // does not go on to drop them: no file picker, no quit dialog.
         QVERIFY(w->gGridSave);
         QCOMPARE(QDir(zt::workDir()).entryList(QDir::Files), files);
-        // Whatever follows the cancelled save (the file picker, the quit dialog) is closed.
-        if (w->diaFile)
-            w->diaFile->fGridClos();
+        QCOMPARE(seen.last(), QString("save dialog"));
+        QVERIFY(!w->gFileDial);
+        QVERIFY(!w->diaFile);
+        QVERIFY(!w->gExitDial);
+        QVERIFY(!w->diaExit || !w->diaExit->isVisible());
+        QCOMPARE(w->fGridCell(1, 3), QString("edited"));
     }
 };
 
