@@ -600,7 +600,8 @@ private slots:
     }
 
     // Unsaved edits are asked about first, as before another file is opened; the load goes on
-    // unless a save was asked for and failed, and reads the file only once it is confirmed.
+    // unless a save was asked for and failed or was cancelled, and reads the file only once it is
+    // confirmed.
     void loadWithUnsavedEdits_data()
     {
         QTest::addColumn<QStringList>("answers");
@@ -610,8 +611,8 @@ private slots:
         const QString lost = "Current settings will be lost.";
         QTest::newRow("not saved, load confirmed") << QStringList{"No", "Confirm"} << QStringList{edited, lost} << true;
         QTest::newRow("not saved, load cancelled") << QStringList{"No", "Cancel"} << QStringList{edited, lost} << false;
-        QTest::newRow("save dialog cancelled, load cancelled")
-            << QStringList{"Yes", "Escape", "Cancel"} << QStringList{edited, "save dialog", lost} << false;
+        QTest::newRow("save dialog cancelled")
+            << QStringList{"Yes", "Escape"} << QStringList{edited, "save dialog"} << false;
         QTest::newRow("saved, load confirmed") << QStringList{"Yes", "save:copy.txt", "Confirm"}
                                                << QStringList{edited, "save dialog", lost} << true;
         QTest::newRow("save failed") << QStringList{"Yes", "save:full.txt", "OK"}
