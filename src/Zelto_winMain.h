@@ -179,7 +179,7 @@ public:
     // The title file named on the command line (absolute), opened once when the start-up is done.
     QString gFileArgs;
     QString gConfFile;
-    QString gVers = QStringLiteral("2.9.6");
+    QString gVers = QStringLiteral(ZELTO_VERSION);
     QStringList gLangCode;
     QStringList gLangText;
     // Name of the other language, from its file's header; shown on its radio button.
