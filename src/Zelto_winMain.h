@@ -101,6 +101,9 @@ public:
     // ---- state flags and counters
     bool g1rst = true;
     bool gLogo = false;
+    // The general settings have had their one reading of the start-up (when the logo went);
+    // after it only the operator and the load buttons change what is in force.
+    bool gGeneDone = false;
     bool gWork = false;
     bool gManu = false;
     bool gAuto = false;

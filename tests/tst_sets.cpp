@@ -3,6 +3,7 @@
 // way back from a saved set to the same screen.
 
 #include <QCheckBox>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileDialog>
@@ -27,6 +28,8 @@ QString general() { return zt::homeDir() + "/.zelto/zelto.cfg"; }
 
 void writeGeneral(const QByteArray& text)
 {
+    // The settings folder is made by the first main window of the run.
+    QDir().mkpath(QFileInfo(general()).path());
     QFile f(general());
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(text);
@@ -496,6 +499,61 @@ private slots:
         QCOMPARE(w->gWindBack, QString("#000000"));
         QCOMPARE(w->fraRows->iX + w->fraRows->iW / 2, 1920 / 2);
         QVERIFY(w->fraRows->iW != 700);
+    }
+
+    // ---------------------------------------------------------------- the general settings in force
+
+    // The general settings are read when the logo goes, or before if the operator is quicker;
+    // what the operator changes afterwards stays through the settings window, the file picker
+    // and the first title file opened with the current settings.
+    void generalReadOnce_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("early");
+        QTest::newRow("settings window opened and closed") << "Ctrl+S" << false;
+        QTest::newRow("file picker opened and closed") << "Ctrl+O" << false;
+        QTest::newRow("first title file, current settings") << "open" << false;
+        QTest::newRow("settings window before the logo went") << "Ctrl+S" << true;
+    }
+
+    void generalReadOnce()
+    {
+        QFETCH(QString, way);
+        QFETCH(bool, early);
+        writeGeneral("Row0Spac=3\nRow1Spac=3\nRow2Spac=3\nRow3Spac=3\nWindBack=#102030\n");
+        auto w = zt::makeMain(!early);
+        w->tmrClok->stop();
+        const auto toggle = [&](int k) {
+            zt::key(w->winWind, k, Qt::ControlModifier);
+            zt::key(w->winWind, k, Qt::ControlModifier);
+        };
+        if (early)
+            toggle(Qt::Key_S);
+        QCOMPARE(w->gConf, 1);
+        QCOMPARE(w->objRow1.spac, 3);
+        QCOMPARE(w->gWindBack, QString("#102030"));
+
+        w->spiRowsSpac->setValue(12);
+        w->fWindBackGet(QColor("#445566"));
+        QCOMPARE(w->objRow1.spac, 12);
+        if (early) {
+            // The clock's ticks: the logo goes at the third.
+            for (int i = 0; i < 3; ++i)
+                w->fMenuClok();
+            QVERIFY(!w->gLogo);
+        }
+        if (way == "open")
+            zt::load(w.get(), zt::writeFile("once.txt", "one\\two\\three\n"),
+                     [](winMain* m) { m->radConfCurr->setChecked(true); });
+        else
+            toggle(way == "Ctrl+S" ? Qt::Key_S : Qt::Key_O);
+        QVERIFY(!w->gFileDial && !w->diaSett->isVisible());
+        QCOMPARE(w->gConf, 1);
+        QCOMPARE(w->objRow1.spac, 12);
+        QCOMPARE(w->objRow2.spac, 12);
+        QCOMPARE(w->spiRowsSpac->value(), 12);
+        QCOMPARE(w->gWindBack, QString("#445566"));
+        QVERIFY(w->winWind->styleSheet().contains("#445566"));
     }
 
     // ---------------------------------------------------------------- loading
