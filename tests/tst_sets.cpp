@@ -853,6 +853,40 @@ private slots:
             sameRows(rows.at(n), *w->fRowsRec(n), n);
     }
 
+    // The text colour chosen for all lines with a two-line file is the colour of every line
+    // when a four-line file comes next.
+    void allLinesColourForLinesNotInUse()
+    {
+        const QColor red("#ff0000");
+        {
+            auto w = zt::makeMain();
+            zt::load(w.get(), zt::writeFile("two.txt", "one\\uno\n"));
+            QCOMPARE(w->gGridCols, 2);
+            w->butTextColo->click();
+            QVERIFY(w->diaColoText);
+            w->diaColoText->fColorGet(red);
+            QCOMPARE(press(w->butSettSavG), QStringList({"Settings saved."}));
+        }
+        const QByteArray text = readAll(general());
+        for (int n = 0; n <= 4; ++n)
+            QVERIFY2(text.contains("Row" + QByteArray::number(n) + "TextColo=#ff0000 "), qPrintable(text));
+
+        auto w = zt::makeMain();
+        zt::load(w.get(), zt::writeFile("four.txt", "one\\two\\three\\four\n"));
+        QCOMPARE(w->gConf, 1);
+        w->fButtNext();
+        for (int n = 1; n <= 4; ++n) {
+            QCOMPARE(w->fRowsRec(n)->colF, red);
+            // The title on the display is drawn in it.
+            const QImage img = w->fRowsLab(n)->pixmap().toImage();
+            int reds = 0;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x)
+                    reds += (img.pixel(x, y) & 0xffffff) == 0xff0000;
+            QVERIFY2(reds > 20, qPrintable(QString("line %1: %2 red pixels").arg(n).arg(reds)));
+        }
+    }
+
     void roundTripFile()
     {
         const QString title = zt::writeFile("trip.txt", "one\\two\\three\\four\n");
