@@ -365,11 +365,11 @@ private slots:
         QCOMPARE(w->objRow1.spac, 6);
         QCOMPARE(w->objRow2.spac, 6);
         QCOMPARE(w->objRow3.spac, 0);
-        // Line 4 follows the hidden line 3, which keeps its last place even where line 2 grew.
+        // Line 4 starts where line 2 ends: the hidden line 3 between them takes no room.
         QCOMPARE(w->objRow2.y, 36);
-        QCOMPARE(w->objRow3.y, 60);
-        QCOMPARE(w->objRow4.y, 60);
-        QCOMPARE(w->fraRows->iH, 90);
+        QCOMPARE(w->objRow3.y, 72);
+        QCOMPARE(w->objRow4.y, 72);
+        QCOMPARE(w->fraRows->iH, 102);
     }
 
     void heightChange_data()
