@@ -141,6 +141,9 @@ public:
     bool gGridEdit = true;
     bool gGridSave = false;
     bool gGridColoDark = true;
+    // Lines 1 ... 4 (index 1 ... 4) hidden by the operator or by the settings read, as opposed to
+    // the lines a title file does not use: they stay hidden when a title file is read.
+    bool gRowsHide[5] = {};
 
     // dialog-open flags
     bool gWindDial = false;

@@ -355,7 +355,7 @@ void winMain::fRowsRota(double pR)
 void winMain::fRowsNumb()
 {
     for (int n = 1; n <= 4; ++n)
-        fRowsRec(n)->show = gGridCols > n - 1;
+        fRowsRec(n)->show = gGridCols > n - 1 && !gRowsHide[n];
     fRowsNumbAdap();
     if (gGridShow)
         fGridInit();

@@ -191,7 +191,9 @@ void winMain::fFileDone()
     fRowsNumb();
     gGridHold = false;
     fRowsFramInit();
-    if (gConf <= 1)
+    // The built-in settings fit the lines to the font and the display to the file's widest line; a
+    // settings file keeps the heights and the width the operator saved.
+    if (gConf == 0)
         fRowsFontChan();
     fGridInit();
     fGridTitle();

@@ -251,9 +251,13 @@ private slots:
         QVERIFY(!w->gSecoText);
         QVERIFY(w->gSecoItal);
         QVERIFY(!w->objRow1.show);
-        // A title file read afterwards shows the lines its titles use.
+        // A title file read afterwards with these settings keeps line 1 hidden, and shows the other
+        // line its titles use.
         zt::load(w.get(), zt::writeFile("uses.txt", "one\\two\n"));
-        QVERIFY(w->objRow1.show);
+        QVERIFY(!w->objRow1.show);
+        QVERIFY(w->texRow1->isHidden());
+        QVERIFY(w->objRow2.show);
+        QVERIFY(!w->objRow3.show);
     }
 
     void missingFileChangesNothing()
@@ -402,7 +406,12 @@ private slots:
         QVERIFY(w->gSettGene);
         const QByteArray text = readAll(path);
         QList<QByteArray> lines = text.split('\n');
-        QCOMPARE(lines.size(), 111);
+        // The 110 settings and after them, where readers that do not know them skip them, the grid
+        // scheme and the task bar.
+        QCOMPARE(lines.size(), 113);
+        QVERIFY(lines.at(109).startsWith("WindBack=#203040 "));
+        QCOMPARE(lines.at(110), QByteArray("GridColoWhit=false                     ' grid colours white (false=dark)\r"));
+        QCOMPARE(lines.at(111), QByteArray("TaskShow=false                         ' room left for the taskbar\r"));
         QCOMPARE(lines.first(), QByteArray("Cent-H=960                             ' center left\r"));
         QVERIFY(text.contains("Row3Rota=0.3 "));
         QVERIFY(text.contains("JumpBase=0.2 "));

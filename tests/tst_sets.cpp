@@ -723,7 +723,8 @@ private slots:
         QVERIFY(w->butSettLoaB->isEnabled());
         QCOMPARE(press(w->butSettSavG), QStringList({"Settings saved."}));
         const QByteArray first = readAll(general());
-        QCOMPARE(first.count('\n'), 110);
+        // The 110 settings, then the grid scheme and the task bar.
+        QCOMPARE(first.count('\n'), 112);
         QVERIFY(w->butSettLoaG->isEnabled());
         QVERIFY(w->butSettLoaG->styleSheet().contains("#ffffff"));
         QCOMPARE(w->gConf, 1);
@@ -851,6 +852,94 @@ private slots:
         QCOMPARE(frames(w.get()), where);
         for (int n = 0; n <= 4; ++n)
             sameRows(rows.at(n), *w->fRowsRec(n), n);
+    }
+
+    // What the operator changed and saved with a title file is what the next start shows when the
+    // file is opened again with the settings saved.
+    void savedComeBack_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("conf");  // 1 general settings, 2 the file's own
+        QTest::newRow("line 2 hidden, general") << "hide line 2" << 1;
+        QTest::newRow("line 2 hidden, file") << "hide line 2" << 2;
+        QTest::newRow("line heights, general") << "line heights" << 1;
+        QTest::newRow("display width, general") << "display width" << 1;
+        QTest::newRow("white grid, general") << "white grid" << 1;
+        QTest::newRow("white grid, file") << "white grid" << 2;
+        QTest::newRow("task bar, general") << "task bar" << 1;
+    }
+
+    void savedComeBack()
+    {
+        QFETCH(QString, change);
+        QFETCH(int, conf);
+        QFile::remove(zt::workDir() + "/back.cfg");
+        const QString title = zt::writeFile("back.txt", "a long first line\\two\\three\\four\nfive\\six\\seven\\eight\n");
+        struct objSeen {
+            QList<int> heig, y, widt;
+            QList<bool> show, label, button;
+            QRect frame;
+            bool dark, task, full;
+        };
+        const auto seen = [](winMain* w) {
+            objSeen s;
+            const QRadioButton* sho[4] = {w->radShedSho1, w->radShedSho2, w->radShedSho3, w->radShedSho4};
+            for (int n = 1; n <= 4; ++n) {
+                const objRows& r = *w->fRowsRec(n);
+                s.heig << r.heig;
+                s.y << r.y;
+                s.widt << r.widt;
+                s.show << r.show;
+                s.label << !w->fRowsLab(n)->isHidden();
+                s.button << sho[n - 1]->isChecked();
+            }
+            s.frame = w->fraRows->geometry();
+            s.dark = w->gGridColoDark;
+            s.task = w->radTaskShow->isChecked();
+            s.full = w->winFram->windowState() & Qt::WindowFullScreen;
+            return s;
+        };
+        objSeen saved;
+        {
+            auto w = zt::makeMain();
+            zt::load(w.get(), title);
+            QCOMPARE(w->gConf, 0);
+            if (change == "hide line 2") {
+                w->radShedSho2->click();
+                QVERIFY(!w->objRow2.show && w->objRow3.y == w->objRow1.heig);
+            } else if (change == "line heights") {
+                w->spiShedHei2->setValue(50);
+                w->spiShedHei4->setValue(20);
+            } else if (change == "display width") {
+                w->spiRowsDimH->setValue(1500);
+                QCOMPARE(w->fraRows->iW, 1500);
+            } else if (change == "white grid") {
+                w->radGridWhit->click();
+                QVERIFY(!w->gGridColoDark);
+            } else if (change == "task bar") {
+                w->radTaskShow->click();
+                QVERIFY(!(w->winFram->windowState() & Qt::WindowFullScreen));
+            }
+            saved = seen(w.get());
+            QCOMPARE(press(conf == 1 ? w->butSettSavG : w->butSettSavF), QStringList({"Settings saved."}));
+        }
+        auto w = zt::makeMain();
+        zt::load(w.get(), title, [&](winMain* m) { QVERIFY((conf == 1 ? m->radConfGene : m->radConfFile)->isChecked()); });
+        QCOMPARE(w->gConf, conf);
+        const objSeen back = seen(w.get());
+        QCOMPARE(back.show, saved.show);
+        QCOMPARE(back.label, saved.label);
+        QCOMPARE(back.button, saved.button);
+        QCOMPARE(back.heig, saved.heig);
+        QCOMPARE(back.y, saved.y);
+        QCOMPARE(back.widt, saved.widt);
+        QCOMPARE(back.frame, saved.frame);
+        QCOMPARE(back.dark, saved.dark);
+        QCOMPARE(w->radGridWhit->isChecked(), !saved.dark);
+        QCOMPARE(w->griText->styleSheet().contains("background:#ffffff"), !saved.dark);
+        QCOMPARE(back.task, saved.task);
+        QCOMPARE(back.full, saved.full);
+        QFile::remove(zt::workDir() + "/back.cfg");
     }
 
     // The text colour chosen for all lines with a two-line file is the colour of every line
