@@ -307,8 +307,10 @@ void winMain::fRowsLocC()
 
 void winMain::fRowsDimH(int pH)
 {
+    // The record of all lines too: the lines a title file does not use are saved with its values
+    // and must come back as wide as the display.
     fraRows->iW = pH;
-    for (int n = 1; n <= 4; ++n)
+    for (int n = 0; n <= 4; ++n)
         fRowsRec(n)->widt = pH;
     fRowsAdapt();
 }

@@ -413,7 +413,8 @@ private slots:
     {
         auto w = zt::makeMain();
         w->fRowsDimH(1000);
-        QCOMPARE(w->objRow0.widt, 1918);
+        // All lines, the record of all lines too.
+        QCOMPARE(w->objRow0.widt, 1000);
         for (int n = 1; n <= 4; ++n) {
             QCOMPARE(w->fRowsRec(n)->widt, 1000);
             QCOMPARE(w->fRowsLab(n)->width(), 1000);

@@ -942,9 +942,9 @@ private slots:
         QFile::remove(zt::workDir() + "/back.cfg");
     }
 
-    // The text colour chosen for all lines with a two-line file is the colour of every line
-    // when a four-line file comes next.
-    void allLinesColourForLinesNotInUse()
+    // The text colour and the display width chosen for all lines with a two-line file are those
+    // of every line when a four-line file comes next.
+    void allLinesValuesForLinesNotInUse()
     {
         const QColor red("#ff0000");
         {
@@ -954,18 +954,25 @@ private slots:
             w->butTextColo->click();
             QVERIFY(w->diaColoText);
             w->diaColoText->fColorGet(red);
+            w->spiRowsDimH->setValue(1500);
             QCOMPARE(press(w->butSettSavG), QStringList({"Settings saved."}));
         }
         const QByteArray text = readAll(general());
-        for (int n = 0; n <= 4; ++n)
-            QVERIFY2(text.contains("Row" + QByteArray::number(n) + "TextColo=#ff0000 "), qPrintable(text));
+        for (int n = 0; n <= 4; ++n) {
+            const QByteArray row = "Row" + QByteArray::number(n);
+            QVERIFY2(text.contains(row + "TextColo=#ff0000 "), qPrintable(text));
+            QVERIFY2(text.contains(row + "Widt=1500 "), qPrintable(text));
+        }
 
         auto w = zt::makeMain();
         zt::load(w.get(), zt::writeFile("four.txt", "one\\two\\three\\four\n"));
         QCOMPARE(w->gConf, 1);
+        QCOMPARE(w->fraRows->iW, 1500);
         w->fButtNext();
         for (int n = 1; n <= 4; ++n) {
             QCOMPARE(w->fRowsRec(n)->colF, red);
+            QCOMPARE(w->fRowsRec(n)->widt, 1500);
+            QCOMPARE(w->fRowsLab(n)->width(), 1500);
             // The title on the display is drawn in it.
             const QImage img = w->fRowsLab(n)->pixmap().toImage();
             int reds = 0;
