@@ -486,30 +486,38 @@ private slots:
     // that stays shown keeps its own.
     void hiddenLineHeights_data()
     {
-        QTest::addColumn<QStringList>("steps");   // heiN=V, hideN, showN, font=P (all lines)
-        QTest::addColumn<QList<int>>("heights");  // lines 1 ... 4 at the end
+        QTest::addColumn<QStringList>("steps");    // heiN=V, spaN=V, hideN, showN, font=P (all lines)
+        QTest::addColumn<QList<int>>("heights");   // lines 1 ... 4 at the end
+        QTest::addColumn<QList<int>>("spacings");  // lines 1 ... 3 at the end
+        const QList<int> none{0, 0, 0};
         QTest::newRow("all lines raised while hidden")
-            << QStringList{"hide2", "hei0=40"} << QList<int>{40, 0, 40, 40};
+            << QStringList{"hide2", "hei0=40"} << QList<int>{40, 0, 40, 40} << none;
         QTest::newRow("all lines raised while hidden, shown again")
-            << QStringList{"hide2", "hei0=40", "show2"} << QList<int>{40, 40, 40, 40};
-        QTest::newRow("own height back") << QStringList{"hei2=50", "hide2", "show2"} << QList<int>{30, 50, 30, 30};
+            << QStringList{"hide2", "hei0=40", "show2"} << QList<int>{40, 40, 40, 40} << none;
+        QTest::newRow("own height back")
+            << QStringList{"hei2=50", "hide2", "show2"} << QList<int>{30, 50, 30, 30} << none;
         QTest::newRow("own height, another line hidden and shown")
-            << QStringList{"hei2=20", "hide3", "show3"} << QList<int>{30, 20, 30, 30};
+            << QStringList{"hei2=20", "hide3", "show3"} << QList<int>{30, 20, 30, 30} << none;
+        QTest::newRow("own spacing, another line hidden and shown")
+            << QStringList{"spa2=7", "hide3", "show3"} << QList<int>{30, 30, 30, 30} << QList<int>{0, 7, 0};
         QTest::newRow("font of all lines while hidden")
-            << QStringList{"hide4", "font=30"} << QList<int>{46, 46, 46, 0};
+            << QStringList{"hide4", "font=30"} << QList<int>{46, 46, 46, 0} << none;
         QTest::newRow("font of all lines while hidden, shown again")
-            << QStringList{"hide4", "font=30", "show4"} << QList<int>{46, 46, 46, 46};
+            << QStringList{"hide4", "font=30", "show4"} << QList<int>{46, 46, 46, 46} << none;
     }
 
     void hiddenLineHeights()
     {
         QFETCH(QStringList, steps);
         QFETCH(QList<int>, heights);
+        QFETCH(QList<int>, spacings);
         auto w = onPage();
         for (const QString& s : steps) {
             const int n = s.at(3).isDigit() ? s.at(3).digitValue() : s.at(4).digitValue();
             if (s.startsWith("hei")) {
                 hei(w.get(), n)->setValue(s.section('=', 1).toInt());
+            } else if (s.startsWith("spa")) {
+                spa(w.get(), n)->setValue(s.section('=', 1).toInt());
             } else if (s.startsWith("hide") || s.startsWith("show")) {
                 QCOMPARE(sho(w.get(), n)->isChecked(), s.startsWith("hide"));
                 sho(w.get(), n)->click();
@@ -540,6 +548,10 @@ private slots:
         for (int n = 1; n <= 4; ++n) {
             QCOMPARE(w->fRowsRec(n)->heig, heights[n - 1]);
             QCOMPARE(hei(w.get(), n)->value(), heights[n - 1]);
+        }
+        for (int n = 1; n <= 3; ++n) {
+            QCOMPARE(w->fRowsRec(n)->spac, spacings[n - 1]);
+            QCOMPARE(spa(w.get(), n)->value(), spacings[n - 1]);
         }
     }
 
