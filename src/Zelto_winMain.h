@@ -323,6 +323,9 @@ public:
     void fRowsFontChan();
     void fRowsHeigCalc();
     void fRowsWidtCalc();
+    // The widest lines of the loaded file measured again in the largest display font (the file
+    // info lists them); the display keeps its width.
+    void fRowsWidtMeas();
     // The picture of one line, drawn from its record at the given size (see fLinePict).
     static QImage fRowsTextPict(const objRows& r, int w, int h) { return fLinePict(r, w, h); }
     // The line's text with every tag but the three style tags removed.

@@ -660,11 +660,7 @@ void winMain::fRowsWidtCalc()
     // and the frame keeps its width instead of shrinking to the least.
     if (!gWork)
         return;
-    QFont meas = gRowsFont;
-    for (int n = 0; n <= 4; ++n)
-        if (fRowsRec(n)->font.pointSize() > meas.pointSize())
-            meas = fRowsRec(n)->font;
-    fFileMaxiMeas(meas, [this](int r, int c) { return fGridCell(r, c); });
+    fRowsWidtMeas();
 
     int iW = gFileMaxiLeng[0];
     if (iW % 2 != 0)
@@ -684,4 +680,13 @@ void winMain::fRowsWidtCalc()
     fraRows->iW = iW;
     for (int n = 0; n <= 4; ++n)
         fRowsRec(n)->widt = iW;
+}
+
+void winMain::fRowsWidtMeas()
+{
+    QFont meas = gRowsFont;
+    for (int n = 0; n <= 4; ++n)
+        if (fRowsRec(n)->font.pointSize() > meas.pointSize())
+            meas = fRowsRec(n)->font;
+    fFileMaxiMeas(meas, [this](int r, int c) { return fGridCell(r, c); });
 }
