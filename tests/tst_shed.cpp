@@ -611,11 +611,20 @@ private slots:
         zt::writeFile("t.cfg", conf);
         w->gConf = 2;
         w->fConfRead();
+        // The display follows at once: a hidden line's label goes, it takes no room, and a line
+        // shown again has its height.
+        int y = 0;
         for (int n = 1; n <= 4; ++n) {
-            QCOMPARE(w->fRowsRec(n)->show, checked[n - 1]);
+            const objRows& r = *w->fRowsRec(n);
+            QCOMPARE(r.show, checked[n - 1]);
             QCOMPARE(sho(w.get(), n)->isChecked(), checked[n - 1]);
             QCOMPARE(mask(w.get(), n)->isHidden(), checked[n - 1]);
+            QCOMPARE(w->fRowsLab(n)->isHidden(), !checked[n - 1]);
+            QCOMPARE(r.heig, checked[n - 1] ? 30 : 0);
+            QCOMPARE(r.y, y);
+            y += r.heig + r.spac;
         }
+        QCOMPARE(w->fraRows->iH, y);
     }
 
     // ---------------------------------------------------------------- statistics
