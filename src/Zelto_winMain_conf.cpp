@@ -36,6 +36,7 @@ void winMain::fConfRead()
     gConfLang = gLang;
     gConfBusy = true;
     gConfProb.clear();
+    gConfGrid = gConfTask = -1;
     while (!oConf.atEnd()) {
         // Settings lines go through their own normaliser: the title files' carries open style
         // tags from line to line, which would spoil every key after a title file left one open.
@@ -149,23 +150,9 @@ void winMain::fConfConf(QString pVari, QString pValu)
     } else if (pVari == "WindBack") {
         gWindBack = colour ? pValu : QStringLiteral("#000000");
     } else if (pVari == "GridColoWhit") {
-        // Only a change of scheme repaints the grid.
-        if (bValu == gGridColoDark)
-            fGridColo();
+        gConfGrid = bValu ? 1 : 0;
     } else if (pVari == "TaskShow") {
-        if (radTaskShow && radTaskHide && bValu != radTaskShow->isChecked()) {
-            (bValu ? radTaskShow : radTaskHide)->setChecked(true);
-            // The window fits the screen with or without the task bar. The control bar and the grid
-            // frame stay where the file puts them, since they were saved on that screen; the
-            // spread step keeps them on it.
-            const QPoint menu(fraMenu->iX, fraMenu->iY);
-            const QPoint grid(diaGrid->iX, diaGrid->iY);
-            fWindTask();
-            fraMenu->iX = menu.x();
-            fraMenu->iY = menu.y();
-            diaGrid->iX = grid.x();
-            diaGrid->iY = grid.y();
-        }
+        gConfTask = bValu ? 1 : 0;
     } else if (pVari == "test") {
         // In front of the frame like every other dialog; the reading goes on once it is closed.
         QMessageBox box(QMessageBox::Information, "test",
@@ -219,6 +206,22 @@ void winMain::fConfSprd()
         fLAll();
     if (!gLogo)
         fWindBack();
+    // Only a change of scheme repaints the grid.
+    if (gConfGrid >= 0 && (gConfGrid == 1) == gGridColoDark)
+        fGridColo();
+    if (gConfTask >= 0 && radTaskShow && radTaskHide && (gConfTask == 1) != radTaskShow->isChecked()) {
+        (gConfTask == 1 ? radTaskShow : radTaskHide)->setChecked(true);
+        // The window fits the screen with or without the task bar. The control bar and the grid
+        // frame stay where the file put them, since they were saved on that screen; they are kept
+        // on it below.
+        const QPoint menu(fraMenu->iX, fraMenu->iY);
+        const QPoint grid(diaGrid->iX, diaGrid->iY);
+        fWindTask();
+        fraMenu->iX = menu.x();
+        fraMenu->iY = menu.y();
+        diaGrid->iX = grid.x();
+        diaGrid->iY = grid.y();
+    }
     gRowsFont = objRow0.font;
     fRowsFramCent();
     // The lines as the file shows or hides them, laid out.
