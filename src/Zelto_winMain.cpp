@@ -116,7 +116,9 @@ void winMain::fWindInit()
 {
     if (gWork)
         return;
-    if (QFileInfo::exists(gHome + "zelto.cfg")) {
+    // Read once: opening the settings window or the file picker, or a reset, later on must not
+    // put back what the operator has changed since.
+    if (!std::exchange(gGeneDone, true) && QFileInfo::exists(gHome + "zelto.cfg")) {
         gConf = 1;
         gSettGene = true;
         fConfRead();

@@ -101,6 +101,9 @@ public:
     // ---- state flags and counters
     bool g1rst = true;
     bool gLogo = false;
+    // The general settings have had their one reading of the start-up (when the logo went);
+    // after it only the operator and the load buttons change what is in force.
+    bool gGeneDone = false;
     bool gWork = false;
     bool gManu = false;
     bool gAuto = false;
@@ -138,6 +141,9 @@ public:
     bool gGridEdit = true;
     bool gGridSave = false;
     bool gGridColoDark = true;
+    // Lines 1 ... 4 (index 1 ... 4) hidden by the operator or by the settings read, as opposed to
+    // the lines a title file does not use: they stay hidden when a title file is read.
+    bool gRowsHide[5] = {};
 
     // dialog-open flags
     bool gWindDial = false;
@@ -317,6 +323,9 @@ public:
     void fRowsFontChan();
     void fRowsHeigCalc();
     void fRowsWidtCalc();
+    // The widest lines of the loaded file measured again in the largest display font (the file
+    // info lists them); the display keeps its width.
+    void fRowsWidtMeas();
     // The picture of one line, drawn from its record at the given size (see fLinePict).
     static QImage fRowsTextPict(const objRows& r, int w, int h) { return fLinePict(r, w, h); }
     // The line's text with every tag but the three style tags removed.
@@ -541,6 +550,10 @@ public:
     // is kept here (the message box's text) and reported once the reading has finished.
     bool gConfBusy = false;
     QString gConfProb;
+    // The grid scheme (1 white, 0 dark) and the room for the task bar (1 kept, 0 not) that the file
+    // being read asks for, -1 when it says nothing: applied once, after its last line.
+    int gConfGrid = -1;
+    int gConfTask = -1;
 
     // ---- grid font
     QPointer<diaFontSkin> diaGridFont;

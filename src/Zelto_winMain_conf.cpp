@@ -36,6 +36,7 @@ void winMain::fConfRead()
     gConfLang = gLang;
     gConfBusy = true;
     gConfProb.clear();
+    gConfGrid = gConfTask = -1;
     while (!oConf.atEnd()) {
         // Settings lines go through their own normaliser: the title files' carries open style
         // tags from line to line, which would spoil every key after a title file left one open.
@@ -148,6 +149,10 @@ void winMain::fConfConf(QString pVari, QString pValu)
         }
     } else if (pVari == "WindBack") {
         gWindBack = colour ? pValu : QStringLiteral("#000000");
+    } else if (pVari == "GridColoWhit") {
+        gConfGrid = bValu ? 1 : 0;
+    } else if (pVari == "TaskShow") {
+        gConfTask = bValu ? 1 : 0;
     } else if (pVari == "test") {
         // In front of the frame like every other dialog; the reading goes on once it is closed.
         QMessageBox box(QMessageBox::Information, "test",
@@ -174,6 +179,8 @@ void winMain::fConfConf(QString pVari, QString pValu)
             r.rota = dValu;
         } else if (f == "Show") {
             r.show = bValu;
+            if (n > 0)
+                gRowsHide[n] = !bValu;
             // The line's visibility button shows what is in force.
             fShedVisi(n);
         } else if (f == "Spac" && n <= 3) {
@@ -199,9 +206,26 @@ void winMain::fConfSprd()
         fLAll();
     if (!gLogo)
         fWindBack();
+    // Only a change of scheme repaints the grid.
+    if (gConfGrid >= 0 && (gConfGrid == 1) == gGridColoDark)
+        fGridColo();
+    if (gConfTask >= 0 && radTaskShow && radTaskHide && (gConfTask == 1) != radTaskShow->isChecked()) {
+        (gConfTask == 1 ? radTaskShow : radTaskHide)->setChecked(true);
+        // The window fits the screen with or without the task bar. The control bar and the grid
+        // frame stay where the file put them, since they were saved on that screen; they are kept
+        // on it below.
+        const QPoint menu(fraMenu->iX, fraMenu->iY);
+        const QPoint grid(diaGrid->iX, diaGrid->iY);
+        fWindTask();
+        fraMenu->iX = menu.x();
+        fraMenu->iY = menu.y();
+        diaGrid->iX = grid.x();
+        diaGrid->iY = grid.y();
+    }
     gRowsFont = objRow0.font;
     fRowsFramCent();
-    fRowsAdapt();
+    // The lines as the file shows or hides them, laid out.
+    fRowsNumbAdap();
     // A position edited by hand may lie off the screen: the bar and the grid frame go to the
     // nearest place where the whole of them is on it, the grid frame with the size its limits
     // give it.
@@ -310,6 +334,8 @@ void winMain::fConfWrit()
     s += fConfWritLine("TextSecoItal=" + b(gSecoItal), "Second text line in italic");
     s += fConfWritLine("TextSecoText=" + b(gSecoText), "Single text line displayed on second line");
     s += fConfWritLine("WindBack=" + gWindBack, "screen background color");
+    s += fConfWritLine("GridColoWhit=" + b(!gGridColoDark), "grid colours white (false=dark)");
+    s += fConfWritLine("TaskShow=" + b(radTaskShow && radTaskShow->isChecked()), "room left for the taskbar");
     // Written in binary mode: the lines end in CR LF on every system.
     if (!fFileSaveRepo(path, s.toUtf8()))
         return;

@@ -150,13 +150,14 @@ void winMain::fRowsAdapt()
 {
     if (objRow1.show)
         texRow1->setGeometry(objRow1.x, objRow1.y, objRow1.widt, objRow1.heig);
+    // A hidden line takes no room (0 high, no spacing) but moves with the lines above it, so that
+    // the lines below it start where the line above it ends, however that one grows or shrinks.
     for (int n = 2; n <= 4; ++n) {
         objRows& r = *fRowsRec(n);
         const objRows& above = *fRowsRec(n - 1);
-        if (!r.show)
-            continue;
         r.y = above.y + above.heig + above.spac;
-        fRowsLab(n)->setGeometry(r.x, r.y, r.widt, r.heig);
+        if (r.show)
+            fRowsLab(n)->setGeometry(r.x, r.y, r.widt, r.heig);
     }
 
     fraRows->iH = objRow1.heig;
@@ -306,17 +307,23 @@ void winMain::fRowsLocC()
 
 void winMain::fRowsDimH(int pH)
 {
+    // The record of all lines too: the lines a title file does not use are saved with its values
+    // and must come back as wide as the display.
     fraRows->iW = pH;
-    for (int n = 1; n <= 4; ++n)
+    for (int n = 0; n <= 4; ++n)
         fRowsRec(n)->widt = pH;
     fRowsAdapt();
 }
 
 void winMain::fRowsDimV(int pV)
 {
+    // A hidden line stays 0 high, so that no empty band opens on the display; it comes back with
+    // this height.
     for (int n = 0; n <= 4; ++n) {
-        fRowsRec(n)->heig = pV;
-        fRowsRec(n)->savH = pV;
+        objRows& r = *fRowsRec(n);
+        if (n == 0 || r.show)
+            r.heig = pV;
+        r.savH = pV;
     }
     objRowsHeig.valu = pV;
     fRowsAdapt();
@@ -350,7 +357,7 @@ void winMain::fRowsRota(double pR)
 void winMain::fRowsNumb()
 {
     for (int n = 1; n <= 4; ++n)
-        fRowsRec(n)->show = gGridCols > n - 1;
+        fRowsRec(n)->show = gGridCols > n - 1 && !gRowsHide[n];
     fRowsNumbAdap();
     if (gGridShow)
         fGridInit();
@@ -360,13 +367,18 @@ void winMain::fRowsNumbAdap()
 {
     for (int n = 1; n <= 4; ++n) {
         objRows& r = *fRowsRec(n);
-        fRowsLab(n)->setVisible(r.show);
+        QLabel* l = fRowsLab(n);
+        // A line shown again takes the height and spacing it had when it was hidden (the height of
+        // all lines when it never had one); a line that stays shown keeps its own.
+        const bool back = r.show && l->isHidden();
+        l->setVisible(r.show);
         if (r.show) {
             objRowsNumb.valu = n;
-            if (r.heig < objRow0.heig)
-                r.heig = objRow0.heig;
-            if (n <= 3)
-                r.spac = r.savS;
+            if (back) {
+                r.heig = r.savH > 0 ? r.savH : objRow0.heig;
+                if (n <= 3)
+                    r.spac = r.savS;
+            }
         } else {
             if (r.heig != 0) {
                 r.savH = r.heig;
@@ -627,11 +639,17 @@ void winMain::fRowsHeigCalc()
     if (gShed == 0)
         objRow0.heig = iHone;
     // The lines' visibility buttons in the settings window; the show flags before that exists.
+    // A hidden line stays 0 high and comes back with the height of its new font.
     const QRadioButton* sho[4] = {radShedSho1, radShedSho2, radShedSho3, radShedSho4};
     for (int n = 1; n <= 4; ++n) {
-        const bool on = sho[n - 1] ? sho[n - 1]->isChecked() : fRowsRec(n)->show;
-        if (gShed == n || (gShed == 0 && on))
-            fRowsRec(n)->heig = iHone;
+        objRows& r = *fRowsRec(n);
+        const bool on = sho[n - 1] ? sho[n - 1]->isChecked() : r.show;
+        if (gShed != 0 && gShed != n)
+            continue;
+        if (on && r.show)
+            r.heig = iHone;
+        else
+            r.savH = iHone;
     }
     objRowsHeig.valu = iHone;
 }
@@ -642,11 +660,7 @@ void winMain::fRowsWidtCalc()
     // and the frame keeps its width instead of shrinking to the least.
     if (!gWork)
         return;
-    QFont meas = gRowsFont;
-    for (int n = 0; n <= 4; ++n)
-        if (fRowsRec(n)->font.pointSize() > meas.pointSize())
-            meas = fRowsRec(n)->font;
-    fFileMaxiMeas(meas, [this](int r, int c) { return fGridCell(r, c); });
+    fRowsWidtMeas();
 
     int iW = gFileMaxiLeng[0];
     if (iW % 2 != 0)
@@ -666,4 +680,13 @@ void winMain::fRowsWidtCalc()
     fraRows->iW = iW;
     for (int n = 0; n <= 4; ++n)
         fRowsRec(n)->widt = iW;
+}
+
+void winMain::fRowsWidtMeas()
+{
+    QFont meas = gRowsFont;
+    for (int n = 0; n <= 4; ++n)
+        if (fRowsRec(n)->font.pointSize() > meas.pointSize())
+            meas = fRowsRec(n)->font;
+    fFileMaxiMeas(meas, [this](int r, int c) { return fGridCell(r, c); });
 }

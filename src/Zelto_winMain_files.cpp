@@ -191,8 +191,13 @@ void winMain::fFileDone()
     fRowsNumb();
     gGridHold = false;
     fRowsFramInit();
-    if (gConf <= 1)
+    // The built-in settings fit the lines to the font and the display to the file's widest line; a
+    // settings file keeps the heights and the width the operator saved. With the general settings
+    // the widest lines are still measured in the largest display font, for the file info.
+    if (gConf == 0)
         fRowsFontChan();
+    else if (gConf == 1)
+        fRowsWidtMeas();
     fGridInit();
     fGridTitle();
     fGridShow(true);

@@ -287,8 +287,13 @@ void winMain::fShedRota(double)
 
 void winMain::fShedNumb()
 {
-    for (int n = 1; n <= 4; ++n)
+    for (int n = 1; n <= 4; ++n) {
         fRowsRec(n)->show = (this->*kSho[n])->isChecked();
+        // The buttons of lines the file does not use are covered: those lines are not hidden by
+        // choice.
+        if (n <= gGridCols)
+            gRowsHide[n] = !fRowsRec(n)->show;
+    }
     // The grid greys the column of a hidden line.
     if (gGridShow)
         fGridInit();

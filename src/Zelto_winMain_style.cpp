@@ -170,10 +170,10 @@ void winMain::fRowsColoGet(QColor c)
 {
     gColoDial = false;
     fPickDone(diaColoText);
-    // The record of all lines keeps its text colour; gRowsColo stands for it.
+    // The record of all lines takes it too: the lines a title file does not use are saved with
+    // its values, and must come back in the colour chosen for all.
     for (objRows* r : fShedRows())
-        if (r != &objRow0)
-            r->colF = c;
+        r->colF = c;
     gRowsColo = c.name(QColor::HexRgb);
     fRowsTextForm();
 }

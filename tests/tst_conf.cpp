@@ -251,9 +251,60 @@ private slots:
         QVERIFY(!w->gSecoText);
         QVERIFY(w->gSecoItal);
         QVERIFY(!w->objRow1.show);
-        // A title file read afterwards shows the lines its titles use.
+        // A title file read afterwards with these settings keeps line 1 hidden, and shows the other
+        // line its titles use.
         zt::load(w.get(), zt::writeFile("uses.txt", "one\\two\n"));
-        QVERIFY(w->objRow1.show);
+        QVERIFY(!w->objRow1.show);
+        QVERIFY(w->texRow1->isHidden());
+        QVERIFY(w->objRow2.show);
+        QVERIFY(!w->objRow3.show);
+    }
+
+    // The grid scheme and the room for the task bar, wherever their lines stand; a file without
+    // them (one written before they were saved) leaves both as they are.
+    void gridSchemeAndTaskBar_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("white0");
+        QTest::addColumn<bool>("task0");
+        QTest::addColumn<bool>("white");
+        QTest::addColumn<bool>("task");
+        QTest::newRow("white grid") << QByteArray("GridColoWhit=true\n") << false << false << true << false;
+        QTest::newRow("dark grid") << QByteArray("GridColoWhit=false\n") << true << false << false << false;
+        QTest::newRow("not quite true") << QByteArray("GridColoWhit=yes\n") << true << false << false << false;
+        QTest::newRow("file without them") << QByteArray("WindBack=#000000\nMenu-Y=500\n") << true << true << true
+                                           << true;
+        QTest::newRow("task bar before the bar's place")
+            << QByteArray("TaskShow=true\nMenu-Y=500\n") << false << false << false << true;
+        QTest::newRow("task bar after the bar's place")
+            << QByteArray("Menu-Y=500\nTaskShow=true\n") << false << false << false << true;
+        QTest::newRow("no task bar") << QByteArray("Menu-Y=500\nTaskShow=false\n") << false << true << false << false;
+    }
+
+    void gridSchemeAndTaskBar()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, white0);
+        QFETCH(bool, task0);
+        QFETCH(bool, white);
+        QFETCH(bool, task);
+        auto w = zt::makeMain();
+        if (white0)
+            w->radGridWhit->click();
+        if (task0)
+            w->radTaskShow->click();
+        QCOMPARE(w->gGridColoDark, !white0);
+        readConf(w.get(), text);
+        QCOMPARE(w->gGridColoDark, !white);
+        QCOMPARE(w->radGridWhit->isChecked(), white);
+        QCOMPARE(w->griText->styleSheet().contains("background:#ffffff"), white);
+        QCOMPARE(w->radTaskShow->isChecked(), task);
+        QCOMPARE(bool(w->winFram->windowState() & Qt::WindowFullScreen), !task);
+        // The control bar where the file put it.
+        if (text.contains("Menu-Y=500")) {
+            QCOMPARE(w->fraMenu->iY, 500);
+            QCOMPARE(w->fraMenu->y(), 500);
+        }
     }
 
     void missingFileChangesNothing()
@@ -402,7 +453,12 @@ private slots:
         QVERIFY(w->gSettGene);
         const QByteArray text = readAll(path);
         QList<QByteArray> lines = text.split('\n');
-        QCOMPARE(lines.size(), 111);
+        // The 110 settings and after them, where readers that do not know them skip them, the grid
+        // scheme and the task bar.
+        QCOMPARE(lines.size(), 113);
+        QVERIFY(lines.at(109).startsWith("WindBack=#203040 "));
+        QCOMPARE(lines.at(110), QByteArray("GridColoWhit=false                     ' grid colours white (false=dark)\r"));
+        QCOMPARE(lines.at(111), QByteArray("TaskShow=false                         ' room left for the taskbar\r"));
         QCOMPARE(lines.first(), QByteArray("Cent-H=960                             ' center left\r"));
         QVERIFY(text.contains("Row3Rota=0.3 "));
         QVERIFY(text.contains("JumpBase=0.2 "));

@@ -365,11 +365,11 @@ private slots:
         QCOMPARE(w->objRow1.spac, 6);
         QCOMPARE(w->objRow2.spac, 6);
         QCOMPARE(w->objRow3.spac, 0);
-        // Line 4 follows the hidden line 3, which keeps its last place even where line 2 grew.
+        // Line 4 starts where line 2 ends: the hidden line 3 between them takes no room.
         QCOMPARE(w->objRow2.y, 36);
-        QCOMPARE(w->objRow3.y, 60);
-        QCOMPARE(w->objRow4.y, 60);
-        QCOMPARE(w->fraRows->iH, 90);
+        QCOMPARE(w->objRow3.y, 72);
+        QCOMPARE(w->objRow4.y, 72);
+        QCOMPARE(w->fraRows->iH, 102);
     }
 
     void heightChange_data()
@@ -413,7 +413,8 @@ private slots:
     {
         auto w = zt::makeMain();
         w->fRowsDimH(1000);
-        QCOMPARE(w->objRow0.widt, 1918);
+        // All lines, the record of all lines too.
+        QCOMPARE(w->objRow0.widt, 1000);
         for (int n = 1; n <= 4; ++n) {
             QCOMPARE(w->fRowsRec(n)->widt, 1000);
             QCOMPARE(w->fRowsLab(n)->width(), 1000);

@@ -3,6 +3,7 @@
 // way back from a saved set to the same screen.
 
 #include <QCheckBox>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileDialog>
@@ -27,6 +28,8 @@ QString general() { return zt::homeDir() + "/.zelto/zelto.cfg"; }
 
 void writeGeneral(const QByteArray& text)
 {
+    // The settings folder is made by the first main window of the run.
+    QDir().mkpath(QFileInfo(general()).path());
     QFile f(general());
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(text);
@@ -498,6 +501,61 @@ private slots:
         QVERIFY(w->fraRows->iW != 700);
     }
 
+    // ---------------------------------------------------------------- the general settings in force
+
+    // The general settings are read when the logo goes, or before if the operator is quicker;
+    // what the operator changes afterwards stays through the settings window, the file picker
+    // and the first title file opened with the current settings.
+    void generalReadOnce_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("early");
+        QTest::newRow("settings window opened and closed") << "Ctrl+S" << false;
+        QTest::newRow("file picker opened and closed") << "Ctrl+O" << false;
+        QTest::newRow("first title file, current settings") << "open" << false;
+        QTest::newRow("settings window before the logo went") << "Ctrl+S" << true;
+    }
+
+    void generalReadOnce()
+    {
+        QFETCH(QString, way);
+        QFETCH(bool, early);
+        writeGeneral("Row0Spac=3\nRow1Spac=3\nRow2Spac=3\nRow3Spac=3\nWindBack=#102030\n");
+        auto w = zt::makeMain(!early);
+        w->tmrClok->stop();
+        const auto toggle = [&](int k) {
+            zt::key(w->winWind, k, Qt::ControlModifier);
+            zt::key(w->winWind, k, Qt::ControlModifier);
+        };
+        if (early)
+            toggle(Qt::Key_S);
+        QCOMPARE(w->gConf, 1);
+        QCOMPARE(w->objRow1.spac, 3);
+        QCOMPARE(w->gWindBack, QString("#102030"));
+
+        w->spiRowsSpac->setValue(12);
+        w->fWindBackGet(QColor("#445566"));
+        QCOMPARE(w->objRow1.spac, 12);
+        if (early) {
+            // The clock's ticks: the logo goes at the third.
+            for (int i = 0; i < 3; ++i)
+                w->fMenuClok();
+            QVERIFY(!w->gLogo);
+        }
+        if (way == "open")
+            zt::load(w.get(), zt::writeFile("once.txt", "one\\two\\three\n"),
+                     [](winMain* m) { m->radConfCurr->setChecked(true); });
+        else
+            toggle(way == "Ctrl+S" ? Qt::Key_S : Qt::Key_O);
+        QVERIFY(!w->gFileDial && !w->diaSett->isVisible());
+        QCOMPARE(w->gConf, 1);
+        QCOMPARE(w->objRow1.spac, 12);
+        QCOMPARE(w->objRow2.spac, 12);
+        QCOMPARE(w->spiRowsSpac->value(), 12);
+        QCOMPARE(w->gWindBack, QString("#445566"));
+        QVERIFY(w->winWind->styleSheet().contains("#445566"));
+    }
+
     // ---------------------------------------------------------------- loading
 
     void loadFlows_data()
@@ -666,7 +724,8 @@ private slots:
         QVERIFY(w->butSettLoaB->isEnabled());
         QCOMPARE(press(w->butSettSavG), QStringList({"Settings saved."}));
         const QByteArray first = readAll(general());
-        QCOMPARE(first.count('\n'), 110);
+        // The 110 settings, then the grid scheme and the task bar.
+        QCOMPARE(first.count('\n'), 112);
         QVERIFY(w->butSettLoaG->isEnabled());
         QVERIFY(w->butSettLoaG->styleSheet().contains("#ffffff"));
         QCOMPARE(w->gConf, 1);
@@ -794,6 +853,135 @@ private slots:
         QCOMPARE(frames(w.get()), where);
         for (int n = 0; n <= 4; ++n)
             sameRows(rows.at(n), *w->fRowsRec(n), n);
+    }
+
+    // What the operator changed and saved with a title file is what the next start shows when the
+    // file is opened again with the settings saved.
+    void savedComeBack_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("conf");  // 1 general settings, 2 the file's own
+        QTest::newRow("line 2 hidden, general") << "hide line 2" << 1;
+        QTest::newRow("line 2 hidden, file") << "hide line 2" << 2;
+        QTest::newRow("line heights, general") << "line heights" << 1;
+        QTest::newRow("display width, general") << "display width" << 1;
+        QTest::newRow("white grid, general") << "white grid" << 1;
+        QTest::newRow("white grid, file") << "white grid" << 2;
+        QTest::newRow("task bar, general") << "task bar" << 1;
+    }
+
+    void savedComeBack()
+    {
+        QFETCH(QString, change);
+        QFETCH(int, conf);
+        QFile::remove(zt::workDir() + "/back.cfg");
+        const QString title = zt::writeFile("back.txt", "a long first line\\two\\three\\four\nfive\\six\\seven\\eight\n");
+        struct objSeen {
+            QList<int> heig, y, widt;
+            QList<bool> show, label, button;
+            QRect frame;
+            bool dark, task, full;
+        };
+        const auto seen = [](winMain* w) {
+            objSeen s;
+            const QRadioButton* sho[4] = {w->radShedSho1, w->radShedSho2, w->radShedSho3, w->radShedSho4};
+            for (int n = 1; n <= 4; ++n) {
+                const objRows& r = *w->fRowsRec(n);
+                s.heig << r.heig;
+                s.y << r.y;
+                s.widt << r.widt;
+                s.show << r.show;
+                s.label << !w->fRowsLab(n)->isHidden();
+                s.button << sho[n - 1]->isChecked();
+            }
+            s.frame = w->fraRows->geometry();
+            s.dark = w->gGridColoDark;
+            s.task = w->radTaskShow->isChecked();
+            s.full = w->winFram->windowState() & Qt::WindowFullScreen;
+            return s;
+        };
+        objSeen saved;
+        {
+            auto w = zt::makeMain();
+            zt::load(w.get(), title);
+            QCOMPARE(w->gConf, 0);
+            if (change == "hide line 2") {
+                w->radShedSho2->click();
+                QVERIFY(!w->objRow2.show && w->objRow3.y == w->objRow1.heig);
+            } else if (change == "line heights") {
+                w->spiShedHei2->setValue(50);
+                w->spiShedHei4->setValue(20);
+            } else if (change == "display width") {
+                w->spiRowsDimH->setValue(1500);
+                QCOMPARE(w->fraRows->iW, 1500);
+            } else if (change == "white grid") {
+                w->radGridWhit->click();
+                QVERIFY(!w->gGridColoDark);
+            } else if (change == "task bar") {
+                w->radTaskShow->click();
+                QVERIFY(!(w->winFram->windowState() & Qt::WindowFullScreen));
+            }
+            saved = seen(w.get());
+            QCOMPARE(press(conf == 1 ? w->butSettSavG : w->butSettSavF), QStringList({"Settings saved."}));
+        }
+        auto w = zt::makeMain();
+        zt::load(w.get(), title, [&](winMain* m) { QVERIFY((conf == 1 ? m->radConfGene : m->radConfFile)->isChecked()); });
+        QCOMPARE(w->gConf, conf);
+        const objSeen back = seen(w.get());
+        QCOMPARE(back.show, saved.show);
+        QCOMPARE(back.label, saved.label);
+        QCOMPARE(back.button, saved.button);
+        QCOMPARE(back.heig, saved.heig);
+        QCOMPARE(back.y, saved.y);
+        QCOMPARE(back.widt, saved.widt);
+        QCOMPARE(back.frame, saved.frame);
+        QCOMPARE(back.dark, saved.dark);
+        QCOMPARE(w->radGridWhit->isChecked(), !saved.dark);
+        QCOMPARE(w->griText->styleSheet().contains("background:#ffffff"), !saved.dark);
+        QCOMPARE(back.task, saved.task);
+        QCOMPARE(back.full, saved.full);
+        QFile::remove(zt::workDir() + "/back.cfg");
+    }
+
+    // The text colour and the display width chosen for all lines with a two-line file are those
+    // of every line when a four-line file comes next.
+    void allLinesValuesForLinesNotInUse()
+    {
+        const QColor red("#ff0000");
+        {
+            auto w = zt::makeMain();
+            zt::load(w.get(), zt::writeFile("two.txt", "one\\uno\n"));
+            QCOMPARE(w->gGridCols, 2);
+            w->butTextColo->click();
+            QVERIFY(w->diaColoText);
+            w->diaColoText->fColorGet(red);
+            w->spiRowsDimH->setValue(1500);
+            QCOMPARE(press(w->butSettSavG), QStringList({"Settings saved."}));
+        }
+        const QByteArray text = readAll(general());
+        for (int n = 0; n <= 4; ++n) {
+            const QByteArray row = "Row" + QByteArray::number(n);
+            QVERIFY2(text.contains(row + "TextColo=#ff0000 "), qPrintable(text));
+            QVERIFY2(text.contains(row + "Widt=1500 "), qPrintable(text));
+        }
+
+        auto w = zt::makeMain();
+        zt::load(w.get(), zt::writeFile("four.txt", "one\\two\\three\\four\n"));
+        QCOMPARE(w->gConf, 1);
+        QCOMPARE(w->fraRows->iW, 1500);
+        w->fButtNext();
+        for (int n = 1; n <= 4; ++n) {
+            QCOMPARE(w->fRowsRec(n)->colF, red);
+            QCOMPARE(w->fRowsRec(n)->widt, 1500);
+            QCOMPARE(w->fRowsLab(n)->width(), 1500);
+            // The title on the display is drawn in it.
+            const QImage img = w->fRowsLab(n)->pixmap().toImage();
+            int reds = 0;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x)
+                    reds += (img.pixel(x, y) & 0xffffff) == 0xff0000;
+            QVERIFY2(reds > 20, qPrintable(QString("line %1: %2 red pixels").arg(n).arg(reds)));
+        }
     }
 
     void roundTripFile()

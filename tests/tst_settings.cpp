@@ -137,8 +137,12 @@ private slots:
             QCOMPARE(w->fraRows->iW, 1000);
         } else if (control == "height") {
             w->spiRowsDimV->setValue(44);
-            for (int n = 0; n <= 4; ++n)
-                QCOMPARE(w->fRowsRec(n)->heig, 44);
+            // The lines the file does not use stay hidden, 0 high, and come back 44 high.
+            for (int n = 0; n <= 4; ++n) {
+                QCOMPARE(w->fRowsRec(n)->heig, n <= 2 ? 44 : 0);
+                QCOMPARE(w->fRowsRec(n)->savH, 44);
+            }
+            QCOMPARE(w->fraRows->iH, 88);
         } else if (control == "spacing") {
             w->spiRowsSpac->setValue(12);
             QCOMPARE(w->objRow1.spac, 12);

@@ -481,6 +481,80 @@ private slots:
         QCOMPARE(hit(w.get(), w->spiShedHei2), w->spiShedHei2);
     }
 
+    // A hidden line is 0 high whatever the all-lines height or font does meanwhile, so no empty
+    // band opens on the display; shown again it takes the height it was last given, and a line
+    // that stays shown keeps its own.
+    void hiddenLineHeights_data()
+    {
+        QTest::addColumn<QStringList>("steps");    // heiN=V, spaN=V, hideN, showN, font=P (all lines)
+        QTest::addColumn<QList<int>>("heights");   // lines 1 ... 4 at the end
+        QTest::addColumn<QList<int>>("spacings");  // lines 1 ... 3 at the end
+        const QList<int> none{0, 0, 0};
+        QTest::newRow("all lines raised while hidden")
+            << QStringList{"hide2", "hei0=40"} << QList<int>{40, 0, 40, 40} << none;
+        QTest::newRow("all lines raised while hidden, shown again")
+            << QStringList{"hide2", "hei0=40", "show2"} << QList<int>{40, 40, 40, 40} << none;
+        QTest::newRow("own height back")
+            << QStringList{"hei2=50", "hide2", "show2"} << QList<int>{30, 50, 30, 30} << none;
+        QTest::newRow("own height, another line hidden and shown")
+            << QStringList{"hei2=20", "hide3", "show3"} << QList<int>{30, 20, 30, 30} << none;
+        QTest::newRow("own spacing, another line hidden and shown")
+            << QStringList{"spa2=7", "hide3", "show3"} << QList<int>{30, 30, 30, 30} << QList<int>{0, 7, 0};
+        QTest::newRow("font of all lines while hidden")
+            << QStringList{"hide4", "font=30"} << QList<int>{46, 46, 46, 0} << none;
+        QTest::newRow("font of all lines while hidden, shown again")
+            << QStringList{"hide4", "font=30", "show4"} << QList<int>{46, 46, 46, 46} << none;
+    }
+
+    void hiddenLineHeights()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QList<int>, heights);
+        QFETCH(QList<int>, spacings);
+        auto w = onPage();
+        for (const QString& s : steps) {
+            const int n = s.at(3).isDigit() ? s.at(3).digitValue() : s.at(4).digitValue();
+            if (s.startsWith("hei")) {
+                hei(w.get(), n)->setValue(s.section('=', 1).toInt());
+            } else if (s.startsWith("spa")) {
+                spa(w.get(), n)->setValue(s.section('=', 1).toInt());
+            } else if (s.startsWith("hide") || s.startsWith("show")) {
+                QCOMPARE(sho(w.get(), n)->isChecked(), s.startsWith("hide"));
+                sho(w.get(), n)->click();
+            } else {
+                w->butShedFon0->click();
+                QVERIFY(w->diaFont);
+                QFont f = w->objRow0.font;
+                f.setPointSize(s.section('=', 1).toInt());
+                w->diaFont->fFontGet(f);
+            }
+            // After every step: hidden lines take no room, each shown line starts right below the
+            // one above it, and the frame ends with the last line.
+            int y = 0;
+            for (int k = 1; k <= 4; ++k) {
+                const objRows& r = *w->fRowsRec(k);
+                const QByteArray at = s.toUtf8() + ", line " + QByteArray::number(k);
+                if (!r.show) {
+                    QVERIFY2(r.heig == 0 && r.spac == 0, at);
+                    QVERIFY2(w->fRowsLab(k)->isHidden(), at);
+                    continue;
+                }
+                QVERIFY2(r.y == y, at);
+                QVERIFY2(w->fRowsLab(k)->geometry() == QRect(0, y, r.widt, r.heig), at);
+                y += r.heig + r.spac;
+            }
+            QCOMPARE(w->fraRows->iH, y);
+        }
+        for (int n = 1; n <= 4; ++n) {
+            QCOMPARE(w->fRowsRec(n)->heig, heights[n - 1]);
+            QCOMPARE(hei(w.get(), n)->value(), heights[n - 1]);
+        }
+        for (int n = 1; n <= 3; ++n) {
+            QCOMPARE(w->fRowsRec(n)->spac, spacings[n - 1]);
+            QCOMPARE(spa(w.get(), n)->value(), spacings[n - 1]);
+        }
+    }
+
     void linesTheFileDoesNotUse_data()
     {
         QTest::addColumn<QByteArray>("titles");
@@ -537,11 +611,20 @@ private slots:
         zt::writeFile("t.cfg", conf);
         w->gConf = 2;
         w->fConfRead();
+        // The display follows at once: a hidden line's label goes, it takes no room, and a line
+        // shown again has its height.
+        int y = 0;
         for (int n = 1; n <= 4; ++n) {
-            QCOMPARE(w->fRowsRec(n)->show, checked[n - 1]);
+            const objRows& r = *w->fRowsRec(n);
+            QCOMPARE(r.show, checked[n - 1]);
             QCOMPARE(sho(w.get(), n)->isChecked(), checked[n - 1]);
             QCOMPARE(mask(w.get(), n)->isHidden(), checked[n - 1]);
+            QCOMPARE(w->fRowsLab(n)->isHidden(), !checked[n - 1]);
+            QCOMPARE(r.heig, checked[n - 1] ? 30 : 0);
+            QCOMPARE(r.y, y);
+            y += r.heig + r.spac;
         }
+        QCOMPARE(w->fraRows->iH, y);
     }
 
     // ---------------------------------------------------------------- statistics

@@ -202,8 +202,7 @@ private slots:
         QTRY_VERIFY(!picker(w.get(), kind));
         for (int n = 0; n <= 4; ++n) {
             const objRows& r = *w->fRowsRec(n);
-            // The text colour of all lines is kept in gRowsColo, not in the record of all lines.
-            const bool reached = (target == 0 || n == target) && !(kind == 1 && n == 0);
+            const bool reached = target == 0 || n == target;
             const QColor& got = kind == 0 ? r.colO : kind == 1 ? r.colF : r.colB;
             QVERIFY2(got == (reached ? c : QColor("#808080")), qPrintable(QString("line %1").arg(n)));
             if (n > 0)

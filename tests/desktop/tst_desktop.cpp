@@ -1049,6 +1049,46 @@ private slots:
                  qPrintable(sCfg));
     }
 
+    // Room for the task bar kept in the general settings: the next start leaves the panel free
+    // once the settings are read, and the settings window opens on what the panel leaves.
+    void taskBarSaved()
+    {
+        if (bTwo)
+            QSKIP("the two-monitor desktop runs twoScreens only");
+        QVERIFY(QDir().mkpath(tmp.filePath("home/.zelto")));
+        QFile cfg(tmp.filePath("home/.zelto/zelto.cfg"));
+        QVERIFY(cfg.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        cfg.write("TaskShow=true                          ' room left for the taskbar\r\n");
+        cfg.close();
+        const Window dock = fDock(1920, 1080);
+        QVERIFY(fStartZelto());
+        const QRect work = sWm == "none" ? QRect(0, 0, 1920, 1080) : QRect(0, 0, 1920, 1040);
+        QVERIFY2(fWait([&] { return fFram().geom == work; }, 8000, 250),
+                 qPrintable(QString("frame at %1,%2 %3x%4").arg(fFram().geom.x()).arg(fFram().geom.y())
+                                .arg(fFram().geom.width()).arg(fFram().geom.height())));
+        QCOMPARE(fBypass(fFram().id), -1L);
+        const QImage img = fShotStill("task-bar-saved");
+        const QRect free = fGeom(dock).intersected(QRect(0, work.bottom() + 1, 1920, 1080 - work.height()));
+        if (sWm == "xfwm4" || sWm == "mutter")
+            QVERIFY2(!free.isEmpty(), "the panel is not at the bottom edge");
+        int red = 0;
+        for (int y = free.top(); y <= free.bottom(); ++y)
+            for (int x = free.left(); x <= free.right(); ++x) {
+                const QRgb c = img.pixel(x, y);
+                red += qRed(c) > 100 && qGreen(c) < 40 && qBlue(c) < 40;
+            }
+        if (!free.isEmpty())
+            QVERIFY2(red > free.width() * free.height() * 3 / 4,
+                     qPrintable(QString("the panel is covered: %1 red in %2x%3").arg(red).arg(free.width()).arg(free.height())));
+        fKey(XK_s, true);
+        QRect sw;
+        QVERIFY2(fWait([&] { sw = fPanel(fShot("task-bar-saved-settings", false), 600); return sw.height() == 310; }, 8000, 250),
+                 "no settings window on screen");
+        QVERIFY2(work.contains(sw), "the settings window is off the desktop's free area");
+        fKey(XK_s, true);
+        QVERIFY(fQuit("task-bar-saved-quit"));
+    }
+
     // The pictures of the README, as an operator sees the program: the start, a show with the
     // grid, the file info window, the test card and the settings window, each checked for what it
     // must show. With ZELTO_DOCS set they are also written there at half size.
