@@ -541,6 +541,12 @@ public:
     // is kept here (the message box's text) and reported once the reading has finished.
     bool gConfBusy = false;
     QString gConfProb;
+    // Keys of the file being read whose values could not be used as they stand (not a number, an
+    // invalid colour, more or less than their control holds, a frame off the screen), in file
+    // order; told in one message once the reading has finished.
+    QStringList gConfFixe;
+    // Notes key pVari among them.
+    void fConfFixe(const QString& pVari);
 
     // ---- grid font
     QPointer<diaFontSkin> diaGridFont;
