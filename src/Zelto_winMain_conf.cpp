@@ -317,9 +317,10 @@ void winMain::fConfSprd()
         keep("Rows-X", "Rows-Y", fraRows->iX, fraRows->iY, r);
         fRowsFram();
     }
+    // The bar as wide as it shows now, when that is more than a width from the file.
     const auto keepMenu = [this, &keep] {
         keep("Menu-X", "Menu-Y", fraMenu->iX, fraMenu->iY,
-             fWindKeep(QRect(fraMenu->iX, fraMenu->iY, fraMenu->iW, fraMenu->iH)));
+             fWindKeep(QRect(fraMenu->iX, fraMenu->iY, qMax(fraMenu->iW, fraMenu->width()), fraMenu->iH)));
         fraMenu->move(fraMenu->iX, fraMenu->iY);
     };
     keepMenu();
