@@ -95,6 +95,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     zf::write("t.cfg", data, size);
     w->gFile = zf::workDir() + "/t.txt";
     w->gConf = 2;
+    // Every reading tells what it changed, also when the input before said the same.
+    w->gConfFixeTold.clear();
     zf::takeShown();
     w->fConfRead();
     toldFixe();
@@ -105,6 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QRect rows = w->fraRows->geometry();
     const QPoint bar = w->fraMenu->pos();
     w->fConfWrit();
+    w->gConfFixeTold.clear();
     w->fConfRead();
     const QString told = toldFixe();
     if (!told.isEmpty()) {

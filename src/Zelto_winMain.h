@@ -545,6 +545,9 @@ public:
     // invalid colour, more or less than their control holds, a frame off the screen), in file
     // order; told in one message once the reading has finished.
     QStringList gConfFixe;
+    // The file, as it was, and the keys last told: the general settings are read again each time
+    // the settings window opens before a title file, and the same news is not told twice in a row.
+    QString gConfFixeTold;
     // Notes key pVari among them.
     void fConfFixe(const QString& pVari);
 

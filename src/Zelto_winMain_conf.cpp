@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include <QCheckBox>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -23,7 +25,7 @@ constexpr int kGridHeigMaxi = 16 * 18 + 34;
 // few to a line; what the message box's five lines cannot hold is counted on the last.
 QString fConfFixeText(const QString& sHead, const QString& sPath, const QStringList& lKeys)
 {
-    constexpr int kLineChar = 64;
+    constexpr int kLineChar = 56;
     constexpr int kLines = 3;
     QStringList lines;
     qsizetype k = 0;
@@ -84,10 +86,16 @@ void winMain::fConfRead()
     // The values of a file the operator can edit that had to change, one message for all. The
     // built-in file is the program's own: on a small screen its sizes adapt without a word.
     const QStringList fixe = std::exchange(gConfFixe, QStringList());
-    if (!fixe.isEmpty() && path != fConfPath(0)) {
+    const QFileInfo info(path);
+    const QString told = fixe.isEmpty() || path == fConfPath(0)
+        ? QString()
+        : path + '\n' + QString::number(info.size()) + '\n'
+            + QString::number(info.lastModified().toMSecsSinceEpoch()) + '\n' + fixe.join('\n');
+    if (!told.isEmpty() && told != gConfFixeTold) {
         messSkin m;
         m.fMess(winWind, fraMenu, fConfFixeText(fL("msgConfFixeMess"), path, fixe), fL("butOkOk"), "");
     }
+    gConfFixeTold = told;
 }
 
 void winMain::fConfFixe(const QString& pVari)

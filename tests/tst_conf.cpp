@@ -370,8 +370,35 @@ private slots:
         QVERIFY2(rest.startsWith("(+"), qPrintable(rest));
         QCOMPARE(keys, bad.mid(0, keys.size()));
         QCOMPARE(rest, QString("(+%1)").arg(bad.size() - keys.size()));
-        for (const QString& l : lines)
-            QVERIFY2(l.size() <= 70, qPrintable(l));
+        for (qsizetype i = 2; i < lines.size(); ++i)
+            QVERIFY2(lines.at(i).size() <= 64, qPrintable(lines.at(i)));
+    }
+
+    // The general settings are read again each time the settings window opens or closes before a
+    // title file: what had to change in the same file is told once, a changed file is told again.
+    void sameFileToldOnce()
+    {
+        auto w = zt::makeMain();
+        const auto general = [&](const QByteArray& text) {
+            QFile f(w->gHome + "zelto.cfg");
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(text);
+        };
+        general("Row1Rota=nan\n");
+        zt::ModalAnswerer ok(zt::ModalAnswerer::Kind::ClickText, "OK");
+        w->gSett = true;
+        w->fSettShow();
+        w->fSettShow();
+        w->fSettShow();
+        QCOMPARE(ok.all.size(), 1);
+        general("Row1Rota=nan\nRow2Outl=99\n");
+        w->fSettShow();
+        QCOMPARE(ok.all.size(), 2);
+        QStringList labels = ok.all.last().labels;
+        labels.removeAll(QString());
+        QCOMPARE(toldKeys(labels.join('\n')), QStringList({"Row1Rota", "Row2Outl"}));
+        w->fSettShow();
+        QCOMPARE(ok.all.size(), 2);
     }
 
     void jumpStepThroughItsSpinBox()
