@@ -123,7 +123,7 @@ void winMain::fConfConf(QString pVari, QString pValu)
     const int sw = objWind.widt;
     const int sh = objWind.heig;
     // A value its control cannot hold: the rule's replacement is used, and the key is told after
-    // the reading. -1 is the files' own word for "as wide as the screen", "centred" and the like.
+    // the reading.
     const auto fixe = [&](bool bFixe) {
         if (bFixe)
             fConfFixe(pVari);
@@ -140,6 +140,7 @@ void winMain::fConfConf(QString pVari, QString pValu)
         fixe(!iOk || v != iValu);
         return v;
     };
+    // -1 is the files' own word for "as wide as the screen".
     const auto widt = [&] {
         const bool in = iValu >= objRowsWidt.mini && iValu <= sw - 2;
         fixe(!in && !(iOk && iValu == -1));
