@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -19,6 +20,7 @@ namespace {
 QTemporaryDir* runDir = nullptr;
 QApplication* app = nullptr;
 winMain* mainWin = nullptr;
+QStringList shown;
 
 // Closes every modal window once its own event loop runs: a message box or question returns as if
 // it had been dismissed (false, the safe answer), and the input goes on.
@@ -31,8 +33,13 @@ protected:
     {
         if (e->type() == QEvent::Show && o->isWidgetType()) {
             auto* w = static_cast<QWidget*>(o);
-            if (w->isWindow() && w->isModal())
+            if (w->isWindow() && w->isModal()) {
+                QStringList texts;
+                for (const QLabel* l : w->findChildren<QLabel*>())
+                    texts << l->text();
+                shown << texts.join('\n');
                 QTimer::singleShot(0, w, [w] { w->close(); });
+            }
         }
         return false;
     }
@@ -108,6 +115,13 @@ QString write(const QString& name, const uint8_t* data, size_t size)
     f.write(reinterpret_cast<const char*>(data), qint64(size));
     f.close();
     return path;
+}
+
+QStringList takeShown()
+{
+    QStringList s;
+    s.swap(shown);
+    return s;
 }
 
 void step(winMain* w, int count)

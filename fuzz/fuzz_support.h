@@ -6,6 +6,7 @@
 // box never blocks the fuzzer.
 
 #include <QString>
+#include <QStringList>
 #include <cstddef>
 #include <cstdint>
 
@@ -25,6 +26,10 @@ QString workDir();
 
 // Writes the input to a file in workDir() and returns its full path.
 QString write(const QString& name, const uint8_t* data, size_t size);
+
+// The texts of the modal windows shown since the last call (each window's labels, one line
+// each), and empties the list.
+QStringList takeShown();
 
 // Steps forward as the operator does: three steps draw titles 1 and 2 with the empty display between.
 void step(winMain* w, int count);

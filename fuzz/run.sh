@@ -37,7 +37,7 @@ for t in "${targets[@]}"; do
         fuzz_text) maxlen=4096; seeds=("$root/fuzz/seeds/text"); dict=(-dict="$root/fuzz/text.dict") ;;
         fuzz_subrip) maxlen=8192; seeds=(); dict=(-dict="$root/fuzz/subrip.dict") ;;
         fuzz_lang) maxlen=8192; seeds=("$root/fuzz/seeds/lang"); dict=() ;;
-        fuzz_conf) maxlen=8192; seeds=("$root/fuzz/seeds/conf"); dict=() ;;
+        fuzz_conf) maxlen=8192; seeds=("$root/fuzz/seeds/conf"); dict=(-dict="$root/fuzz/conf.dict") ;;
         *) echo "unknown target $t"; exit 2 ;;
     esac
     corpus="$build/corpus/$t"
@@ -45,7 +45,8 @@ for t in "${targets[@]}"; do
     mkdir -p "$corpus" "$artifacts"
     # The first folder takes the new inputs; the others (checked-in title files, earlier findings)
     # are only read.
-    seeds+=("$root/tests/data")
+    # (A folder that is not there would end the fuzzer at once.)
+    [ -d "$root/tests/data" ] && seeds+=("$root/tests/data")
     flags=(-max_len="$maxlen" -timeout=10 -rss_limit_mb=4096 -artifact_prefix="$artifacts/" -print_final_stats=1)
     echo "== $t: ${secs} s"
     if ! "$build/fuzz/$t" "${flags[@]}" "${dict[@]}" -detect_leaks=0 -max_total_time="$secs" "$corpus" "${seeds[@]}"; then

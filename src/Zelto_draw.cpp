@@ -457,19 +457,16 @@ void fLineBegin(objLineDraw& d, const objRows& r, int w, int h, bool bTile)
 {
     d.w = w;
     d.h = h;
-    // A family name from a settings file must stay a name inside the style sheet: only letters,
-    // digits and the few signs that family names use are kept, and it is quoted.
-    QString family;
-    for (const QChar c : r.font.family())
-        if (c.isLetterOrNumber() || c == QLatin1Char(' ') || c == QLatin1Char('-') || c == QLatin1Char('_')
-            || c == QLatin1Char('.'))
-            family += c;
+    // The family goes to the documents as their font, never into the style sheet: a name from a
+    // settings file cannot break out of it, and a family listed with its foundry ("Nimbus Roman
+    // [urw]") is found as the one the widths were measured in.
+    QFont base;
+    base.setFamily(r.font.family());
     const int size = r.font.pointSize() > 0 ? r.font.pointSize() : r.font.pixelSize();
 
     QString pref = QStringLiteral(
         "<body><style>body{border:none;background-color:transparent;}p{border:none;");
     pref += QStringLiteral("color:%1;").arg(r.colF.name(QColor::HexRgb));
-    pref += QStringLiteral("font-family:'%1';").arg(family);
     // The point size is used as a pixel size.
     pref += QStringLiteral("font-size:%1px;").arg(size);
     if (r.font.bold())
@@ -491,6 +488,7 @@ void fLineBegin(objLineDraw& d, const objRows& r, int w, int h, bool bTile)
     d.pict.fill(r.colB);
 
     auto setUp = [&](QTextDocument& doc) {
+        doc.setDefaultFont(base);
         doc.setDocumentMargin(0);
         doc.setPageSize(QSizeF(w, h));
         doc.setTextWidth(w);

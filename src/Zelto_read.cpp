@@ -245,23 +245,30 @@ bool fConfLine(const QString& sLine, QString& sKey, QString& sValu)
     return true;
 }
 
-bool fConfFont(QFont& rFont, const QString& sField, const QString& sValu, const QString& sSyst)
+bool fConfFont(QFont& rFont, const QString& sField, const QString& sValu, const QString& sSyst, bool* pFixe)
 {
     bool ok = false;
     int iValu = sValu.toInt(&ok, 10);
     if (!ok)
         iValu = 0;
+    bool fixe = false;
     if (sField == "FontItal")
         rFont.setItalic(sValu == "true");
     else if (sField == "FontName")
         rFont.setFamily(sValu == "?" ? sSyst : sValu);
     else if (sField == "FontSize") {
+        // The line font picker gives 8 points at least; its size field takes up to 512.
+        const int size = qBound(8, iValu, 512);
+        fixe = !ok || size != iValu;
         if (iValu > 0)
-            rFont.setPointSize(iValu);
-    } else if (sField == "FontWeig")
+            rFont.setPointSize(size);
+    } else if (sField == "FontWeig") {
+        fixe = !ok || iValu < 0 || iValu > 99;
         rFont.setWeight(QFont::Weight(fWeigRead(iValu)));
-    else
+    } else
         return false;
+    if (pFixe)
+        *pFixe = fixe;
     return true;
 }
 

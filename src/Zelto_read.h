@@ -24,8 +24,11 @@ QString fConfPathFile(const QString& sFile);
 // One "Key=value ' comment" line of a settings file: false when it holds no setting.
 bool fConfLine(const QString& sLine, QString& sKey, QString& sValu);
 // A font setting of a display line (the key's part after "RowN"): FontName ("?" for the system's
-// family sSyst), FontSize, FontWeig, FontItal. False when sField is none of them.
-bool fConfFont(QFont& rFont, const QString& sField, const QString& sValu, const QString& sSyst);
+// family sSyst), FontSize, FontWeig, FontItal. False when sField is none of them. A size the font
+// picker cannot hold is brought to 8 ... 512 points (0 or less, or no number, leaves the size as it
+// was), a weight to 0 ... 99; *pFixe, if given, tells whether the value was not used as it stands.
+bool fConfFont(QFont& rFont, const QString& sField, const QString& sValu, const QString& sSyst,
+               bool* pFixe = nullptr);
 
 // Pixel widths of lines in one font, exactly what QFontMetrics::horizontalAdvance gives, at less
 // cost: a line of Latin, Greek or Cyrillic text is the sum of its words' advances (each word with

@@ -554,6 +554,15 @@ public:
     // being read asks for, -1 when it says nothing: applied once, after its last line.
     int gConfGrid = -1;
     int gConfTask = -1;
+    // Keys of the file being read whose values could not be used as they stand (not a number, an
+    // invalid colour, more or less than their control holds, a frame off the screen), in file
+    // order; told in one message once the reading has finished.
+    QStringList gConfFixe;
+    // The file, as it was, and the keys last told: each title file opened with the general
+    // settings reads them again, and the same news is not told twice in a row.
+    QString gConfFixeTold;
+    // Notes key pVari among them.
+    void fConfFixe(const QString& pVari);
 
     // ---- grid font
     QPointer<diaFontSkin> diaGridFont;

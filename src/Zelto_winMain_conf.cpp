@@ -6,11 +6,41 @@
 #include <cmath>
 
 #include <QCheckBox>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QSignalBlocker>
 
 #include <utility>
+
+namespace {
+
+// The control bar's height: it is made so, and its buttons are laid out for it.
+constexpr int kMenuHeig = 40;
+// The highest the grid frame gets: 16 rows of 18 px and the title bar.
+constexpr int kGridHeigMaxi = 16 * 18 + 34;
+
+// The message about the keys of file sPath that changed: the heading, the path and the keys, a
+// few to a line; what the message box's five lines cannot hold is counted on the last.
+QString fConfFixeText(const QString& sHead, const QString& sPath, const QStringList& lKeys)
+{
+    constexpr int kLineChar = 56;
+    constexpr int kLines = 3;
+    QStringList lines;
+    qsizetype k = 0;
+    while (k < lKeys.size() && lines.size() < kLines) {
+        QString line = lKeys.at(k++);
+        while (k < lKeys.size() && line.size() + 2 + lKeys.at(k).size() <= kLineChar)
+            line += ", " + lKeys.at(k++);
+        lines << line;
+    }
+    if (k < lKeys.size())
+        lines.last() += QString(", (+%1)").arg(lKeys.size() - k);
+    return sHead + "|" + sPath + "|" + lines.join("|");
+}
+
+} // namespace
 
 // ---------------------------------------------------------------- paths
 
@@ -37,6 +67,7 @@ void winMain::fConfRead()
     gConfBusy = true;
     gConfProb.clear();
     gConfGrid = gConfTask = -1;
+    gConfFixe.clear();
     while (!oConf.atEnd()) {
         // Settings lines go through their own normaliser: the title files' carries open style
         // tags from line to line, which would spoil every key after a title file left one open.
@@ -53,48 +84,107 @@ void winMain::fConfRead()
         messSkin m;
         m.fMess(winWind, fraMenu, prob, fL("butOkOk"), "");
     }
+    // The values of a file the operator can edit that had to change, one message for all. The
+    // built-in file is the program's own: on a small screen its sizes adapt without a word.
+    const QStringList fixe = std::exchange(gConfFixe, QStringList());
+    const QFileInfo info(path);
+    const QString told = fixe.isEmpty() || path == fConfPath(0)
+        ? QString()
+        : path + '\n' + QString::number(info.size()) + '\n'
+            + QString::number(info.lastModified().toMSecsSinceEpoch()) + '\n' + fixe.join('\n');
+    if (!told.isEmpty() && told != gConfFixeTold) {
+        messSkin m;
+        m.fMess(winWind, fraMenu, fConfFixeText(fL("msgConfFixeMess"), path, fixe), fL("butOkOk"), "");
+    }
+    gConfFixeTold = told;
+}
+
+void winMain::fConfFixe(const QString& pVari)
+{
+    if (!gConfFixe.contains(pVari))
+        gConfFixe << pVari;
 }
 
 void winMain::fConfConf(QString pVari, QString pValu)
 {
-    bool ok = false;
-    int iValu = pValu.toInt(&ok, 10);
-    if (!ok)
+    bool iOk = false;
+    int iValu = pValu.toInt(&iOk, 10);
+    if (!iOk)
         iValu = 0;
     const bool bValu = pValu == "true";
-    double dValu = pValu.toDouble(&ok);
-    if (!ok)
+    bool dOk = false;
+    double dValu = pValu.toDouble(&dOk);
+    // "nan" is no number either: it counts as 0.
+    if (!dOk || std::isnan(dValu)) {
+        dOk = false;
         dValu = 0;
-    const bool colour = pValu.size() == 7 && pValu.startsWith('#');
+    }
+    // A colour name of the file's form that names a colour; "#zzzzzz" names none.
+    const bool colour = pValu.size() == 7 && pValu.startsWith('#') && QColor(pValu).isValid();
     const int sw = objWind.widt;
     const int sh = objWind.heig;
-    auto inRange = [](const objMinMax& m, int v) { return v >= m.mini && v <= m.maxi ? v : m.val0; };
+    // A value its control cannot hold: the rule's replacement is used, and the key is told after
+    // the reading.
+    const auto fixe = [&](bool bFixe) {
+        if (bFixe)
+            fConfFixe(pVari);
+    };
+    // Text that is no number counts as 0 and then meets the range.
+    const auto inRange = [&](const objMinMax& m, int v) {
+        const bool in = v >= m.mini && v <= m.maxi;
+        fixe(!iOk || !in);
+        return in ? v : m.val0;
+    };
+    // The nearest value of lo ... hi.
+    const auto held = [&](int lo, int hi) {
+        const int v = qBound(lo, iValu, hi);
+        fixe(!iOk || v != iValu);
+        return v;
+    };
+    // -1 is the files' own word for "as wide as the screen".
+    const auto widt = [&] {
+        const bool in = iValu >= objRowsWidt.mini && iValu <= sw - 2;
+        fixe(!in && !(iOk && iValu == -1));
+        return in ? iValu : sw - 2;
+    };
+    const auto colo = [&](const QString& sFall) {
+        fixe(!colour);
+        return QColor(colour ? pValu : sFall);
+    };
+    const auto numb = [&] { fixe(!iOk); };
 
     if (pVari == "Grid-H") {
-        diaGrid->iH = iValu;
+        // The frame is never lower than it is made, nor higher than 16 rows and its title.
+        diaGrid->iH = held(diaGrid->minimumHeight(), kGridHeigMaxi);
     } else if (pVari == "Grid-W") {
-        diaGrid->iW = iValu;
+        diaGrid->iW = held(diaGrid->minimumWidth(), sw - 2);
     } else if (pVari == "Grid-X") {
+        numb();
         diaGrid->iX = iValu < 0 ? (sw - diaGrid->iW) / 2 : iValu;
     } else if (pVari == "Grid-Y") {
+        numb();
         diaGrid->iY = iValu < 0 ? sh - fraMenu->iH - diaGrid->iH : iValu;
     } else if (pVari == "GridFontFami") {
         gGridFont.setFamily(pValu == "?" ? gSystFontFami : pValu);
     } else if (pVari == "GridFontSize") {
+        // The grid's own range, 8 ... 16 points.
+        const int size = held(8, 16);
         if (iValu > 0)
-            gGridFont.setPointSize(iValu);
+            gGridFont.setPointSize(size);
     } else if (pVari == "JumpBase") {
         // The jump step as its spin box holds it: 0.1 ... 1.0, one decimal. When the box shows
         // another value than before, its change handler hands that value on.
-        // A value the box cannot hold (outside 0.1 ... 1.0, infinite, not a number) is what the
-        // box makes of it, never kept as it is: a jump of 3e9 s would overflow the timer's ms.
-        const double held = spiJumpBase ? spiJumpBase->value() : gJumpBase;
+        // A value the box cannot hold (outside 0.1 ... 1.0, infinite, not a number, which counts
+        // as 0) is what the box makes of it, never kept as it is: a jump of 3e9 s would overflow
+        // the timer's ms.
         const bool bHeld = std::isfinite(dValu) && dValu >= 0.1 && dValu <= 1.0;
-        const double shown = std::isnan(dValu) ? held : qBound(0.1, qRound(qBound(0.1, dValu, 1.0) * 10) / 10.0, 1.0);
+        const double shown = qBound(0.1, qRound(qBound(0.1, dValu, 1.0) * 10) / 10.0, 1.0);
         gJumpBase = bHeld ? dValu : shown;
         if (spiJumpBase)
             spiJumpBase->setValue(shown);
+        fixe(!dOk || !bHeld);
     } else if (pVari == "Lang") {
+        fixe(!iOk || (iValu != 0 && iValu != 1));
         gLang = iValu == 1 ? 1 : 0;
         // Checking a radio button does not click it: the spread step switches the language.
         if (radLangEngl && radLangOthe)
@@ -106,19 +196,26 @@ void winMain::fConfConf(QString pVari, QString pValu)
         if (butGridLink)
             butGridLink->setIcon(QIcon(bValu ? ":/Imag/Zelto_link_none.png" : ":/Imag/Zelto_link_done.png"));
     } else if (pVari == "Menu-H") {
-        fraMenu->iH = iValu;
+        // The bar's buttons are laid out for the height it is made with, and a bound grid frame
+        // keeps that much free for it.
+        fraMenu->iH = held(kMenuHeig, kMenuHeig);
     } else if (pVari == "Menu-W") {
         // The bar sizes itself to its buttons, unless file settings (or the defaults with a file
-        // in use) give its width.
-        if (!gWork && gConf <= 1)
+        // in use) give its width: at least what the buttons it always shows need, at most the
+        // screen.
+        if (!gWork && gConf <= 1) {
             fMenuAdapt(0);
-        else if (gWork && gConf == 1)
+        } else if (gWork && gConf == 1) {
             fMenuAdapt(gSrtx ? 2 : 1);
-        else
-            fraMenu->iW = iValu;
+        } else {
+            const int need = butExit->geometry().right() + 1 + 10 - (labClok->x() - 15);
+            fraMenu->iW = held(qMin(need, sw), sw);
+        }
     } else if (pVari == "Menu-X") {
+        numb();
         fraMenu->iX = iValu < 0 || gConf <= 1 ? (sw - fraMenu->iW) / 2 : iValu;
     } else if (pVari == "Menu-Y") {
+        numb();
         fraMenu->iY = iValu < 0 ? sh - fraMenu->iH : iValu;
     } else if (pVari == "RowsHone") {
         objRowsHeig.valu = inRange(objRowsHeig, iValu);
@@ -129,10 +226,12 @@ void winMain::fConfConf(QString pVari, QString pValu)
     } else if (pVari == "Rows-H") {
         fraRows->iH = iValu;
     } else if (pVari == "Rows-W") {
-        fraRows->iW = iValu >= objRowsWidt.mini && iValu <= sw - 2 ? iValu : sw - 2;
+        fraRows->iW = widt();
     } else if (pVari == "Rows-X") {
+        numb();
         fraRows->iX = iValu;
     } else if (pVari == "Rows-Y") {
+        numb();
         fraRows->iY = iValu;
     } else if (pVari == "TextSecoItal") {
         gSecoItal = bValu;
@@ -149,6 +248,7 @@ void winMain::fConfConf(QString pVari, QString pValu)
         }
     } else if (pVari == "WindBack") {
         gWindBack = colour ? pValu : QStringLiteral("#000000");
+        fixe(!colour);
     } else if (pVari == "GridColoWhit") {
         gConfGrid = bValu ? 1 : 0;
     } else if (pVari == "TaskShow") {
@@ -163,20 +263,26 @@ void winMain::fConfConf(QString pVari, QString pValu)
         const int n = pVari.at(3).unicode() - '0';
         objRows& r = *fRowsRec(n);
         const QString f = pVari.mid(4);
+        bool bFont = false;
         if (f == "BackColo") {
-            r.colB = QColor(colour ? pValu : gRowsBack);
-        } else if (fConfFont(r.font, f, pValu, gSystFontFami)) {
+            r.colB = colo(gRowsBack);
+        } else if (fConfFont(r.font, f, pValu, gSystFontFami, &bFont)) {
             // FontName, FontSize, FontWeig, FontItal
+            fixe(bFont);
         } else if (f == "Heig") {
-            r.heig = r.savH = iValu >= 0 && iValu <= 100 ? iValu : 30;
+            const bool in = iValu >= 0 && iValu <= 100;
+            fixe(!iOk || !in);
+            r.heig = r.savH = in ? iValu : 30;
         } else if (f == "Hori") {
-            r.hori = iValu;
+            r.hori = held(-1, 1);
         } else if (f == "Outl") {
-            r.outl = iValu;
+            r.outl = held(objRowsOutl.mini, objRowsOutl.maxi);
         } else if (f == "OutlColo") {
-            r.colO = QColor(colour ? pValu : gOutlColo);
+            r.colO = colo(gOutlColo);
         } else if (f == "Rota") {
-            r.rota = dValu;
+            const double d = qBound(objRowsRota.dmin, dValu, objRowsRota.dmax);
+            fixe(!dOk || d != dValu);
+            r.rota = d;
         } else if (f == "Show") {
             r.show = bValu;
             if (n > 0)
@@ -186,15 +292,17 @@ void winMain::fConfConf(QString pVari, QString pValu)
         } else if (f == "Spac" && n <= 3) {
             r.spac = r.savS = inRange(objRowsSpac, iValu);
         } else if (f == "TextColo") {
-            r.colF = QColor(colour ? pValu : gRowsColo);
+            r.colF = colo(gRowsColo);
         } else if (f == "Vert") {
-            r.vert = iValu;
+            r.vert = held(-1, 1);
         } else if (f == "Widt") {
-            r.widt = iValu >= objRowsWidt.mini && iValu <= sw - 2 ? iValu : sw - 2;
+            r.widt = widt();
         } else if (f == "-X") {
-            r.x = iValu;
+            r.x = held(0, 0);
         } else if (f == "-Y") {
-            r.y = iValu;
+            // The first line is the top of the stack; below it each line lies where the lines
+            // above it can put it: 20 px up (the least spacing) to 300 px down each.
+            r.y = held(-20 * qMax(0, n - 1), 300 * qMax(0, n - 1));
         }
     }
 }
@@ -226,13 +334,26 @@ void winMain::fConfSprd()
     fRowsFramCent();
     // The lines as the file shows or hides them, laid out.
     fRowsNumbAdap();
-    // A position edited by hand may lie off the screen: the bar and the grid frame go to the
-    // nearest place where the whole of them is on it, the grid frame with the size its limits
-    // give it.
-    const auto keepMenu = [this] {
-        const QPoint m = fWindKeep(QRect(fraMenu->iX, fraMenu->iY, fraMenu->iW, fraMenu->iH));
-        fraMenu->iX = m.x();
-        fraMenu->iY = m.y();
+    // A position edited by hand, or saved on a larger screen, may lie off the screen: the display,
+    // the bar and the grid frame go to the nearest place where the whole of them is on it, the
+    // grid frame with the size its limits give it; the keys whose values moved are told.
+    const auto keep = [this](const char* pX, const char* pY, int& iX, int& iY, const QPoint& p) {
+        if (p.x() != iX)
+            fConfFixe(pX);
+        if (p.y() != iY)
+            fConfFixe(pY);
+        iX = p.x();
+        iY = p.y();
+    };
+    const QPoint r = fWindKeep(QRect(fraRows->iX, fraRows->iY, fraRows->iW, fraRows->iH));
+    if (r != QPoint(fraRows->iX, fraRows->iY)) {
+        keep("Rows-X", "Rows-Y", fraRows->iX, fraRows->iY, r);
+        fRowsFram();
+    }
+    // The bar as wide as it shows now, when that is more than a width from the file.
+    const auto keepMenu = [this, &keep] {
+        keep("Menu-X", "Menu-Y", fraMenu->iX, fraMenu->iY,
+             fWindKeep(QRect(fraMenu->iX, fraMenu->iY, qMax(fraMenu->iW, fraMenu->width()), fraMenu->iH)));
         fraMenu->move(fraMenu->iX, fraMenu->iY);
     };
     keepMenu();
@@ -240,9 +361,8 @@ void winMain::fConfSprd()
         QSize(diaGrid->iW, diaGrid->iH).boundedTo(diaGrid->maximumSize()).expandedTo(diaGrid->minimumSize());
     // A bound grid frame keeps the bar's height free above and below it, as a drag leaves it, so
     // that the bar it takes along stays on the screen too.
-    const QPoint g = fWindKeep(QRect(QPoint(diaGrid->iX, diaGrid->iY), gs), diaGrid->bLink ? fraMenu->iH : 0);
-    diaGrid->iX = g.x();
-    diaGrid->iY = g.y();
+    keep("Grid-X", "Grid-Y", diaGrid->iX, diaGrid->iY,
+         fWindKeep(QRect(QPoint(diaGrid->iX, diaGrid->iY), gs), diaGrid->bLink ? fraMenu->iH : 0));
     diaGrid->setGeometry(diaGrid->iX, diaGrid->iY, diaGrid->iW, diaGrid->iH);
     keepMenu();
 }

@@ -23,6 +23,30 @@ void readConf(winMain* w, const QByteArray& text, int conf = 2)
         QFile::remove(w->gHome + "zelto.cfg");
 }
 
+// The same, answering what the reading tells: the text of each message shown.
+QStringList readConfTold(winMain* w, const QByteArray& text, int conf = 2)
+{
+    zt::ModalAnswerer ok(zt::ModalAnswerer::Kind::ClickText, "OK");
+    readConf(w, text, conf);
+    QStringList told;
+    for (const zt::ModalSeen& m : ok.all) {
+        QStringList labels = m.labels;
+        labels.removeAll(QString());
+        told << labels.join('\n');
+    }
+    return told;
+}
+
+// The keys a message about adjusted settings names (the lines after its heading and path).
+QStringList toldKeys(const QString& told)
+{
+    QStringList keys;
+    const QStringList lines = told.split('\n');
+    for (qsizetype i = 2; i < lines.size(); ++i)
+        keys << lines.at(i).split(", ");
+    return keys;
+}
+
 QByteArray readAll(const QString& path)
 {
     QFile f(path);
@@ -69,7 +93,7 @@ private slots:
     {
         auto w = zt::makeMain();
         w->gRowsColo = "#abcdef";
-        readConf(w.get(), "Row1Heig=150\nRow1Spac=-21\nRows-W=99\nRow3Widt=-1\n"
+        readConfTold(w.get(), "Row1Heig=150\nRow1Spac=-21\nRows-W=99\nRow3Widt=-1\n"
                           "Row2TextColo=red\nRow3TextColo=#12345\nRow4TextColo=#zzzzzz\n"
                           "Row0FontName=?\nGridFontFami=?\nrow2show=false\nLang=2\n"
                           "Row0Heig=40      ' a comment, with = and ' in it\nRow1FontName=A=B\n"
@@ -83,7 +107,7 @@ private slots:
         QCOMPARE(w->objRow3.widt, 1918);
         QCOMPARE(w->objRow2.colF, QColor("#abcdef"));
         QCOMPARE(w->objRow3.colF, QColor("#abcdef"));
-        QCOMPARE(w->objRow4.colF, QColor("#zzzzzz"));  // passed on unchecked
+        QCOMPARE(w->objRow4.colF, QColor("#abcdef"));  // names no colour
         QCOMPARE(w->objRow0.font.family(), w->gSystFontFami);
         QCOMPARE(w->gGridFont.family(), w->gSystFontFami);
         QVERIFY(w->objRow2.show);  // the key in the wrong letter case is no key
@@ -109,7 +133,7 @@ private slots:
         QCOMPARE(w->fraMenu->x(), 100);
         // A file without Menu-Y keeps the bar's top.
         w->fraMenu->iY = 500;
-        readConf(w.get(), "Rows-X=7\n");
+        readConfTold(w.get(), "Rows-X=7\n");
         QCOMPARE(w->fraMenu->iY, 500);
         QCOMPARE(w->fraMenu->y(), 500);
     }
@@ -142,11 +166,12 @@ private slots:
         row("Grid-X huge", "Grid-X=100000\n", 2, false, kCent, kFar, kFar, gy, 160);
         row("Grid-X and Grid-Y huge", "Grid-X=100000\nGrid-Y=100000\n", 2, false, kCent, kFar, kFar, gy, 160);
         row("unbound grid, Grid-Y huge", "MenuLink=false\nGrid-Y=100000\n", 2, false, kCent, kFar, 321, kFar, 160);
-        // A negative top is put above the bar by the reading rule already...
+        // A negative top is put above the bar by the reading rule already, also for a frame
+        // higher than it can be: it gets the most it holds (322 px) and shows as high as it may
+        // without a file (320 px).
         row("Grid-Y negative", "Grid-Y=-5000\n", 2, false, kCent, kFar, 321, gy, 160);
-        // ... unless the frame is too high for that: at most 320 px, with its top 160 px above the
-        // screen.
-        row("Grid-Y negative, frame too high", "Grid-H=1200\nGrid-Y=-1\n", 2, false, kCent, kFar, 321, 40, 320);
+        row("Grid-Y negative, frame too high", "Grid-H=1200\nGrid-Y=-1\n", 2, false, kCent, kFar, 321, 1080 - 40 - 322,
+            320);
         row("Grid-H after Grid-Y", "Grid-Y=900\nGrid-H=300\n", 2, false, kCent, kFar, 321, 1080 - 40 - 300, 300);
         row("Grid-W wider than the screen", "Grid-W=5000\n", 2, false, kCent, kFar, 2, gy, 160);
         // A shown grid frame bound to the bar takes the bar along, above it in the upper half.
@@ -165,10 +190,12 @@ private slots:
         QFETCH(int, gridH);
         auto w = zt::makeMain();
         if (file) {
+            // Opened with the settings as they are, not with those an earlier row left beside it.
+            QFile::remove(zt::workDir() + "/t.cfg");
             zt::load(w.get(), zt::writeFile("t.txt", "one\ntwo\n"));
             QVERIFY(w->diaGrid->isVisible() && w->diaGrid->bLink);
         }
-        readConf(w.get(), text, conf);
+        readConfTold(w.get(), text, conf);
         const QRect screen(0, 0, 1920, 1080);
         const QRect bar = w->fraMenu->geometry();
         const QRect grid = w->diaGrid->geometry();
@@ -191,39 +218,212 @@ private slots:
     void settingsWindowBesideABarBroughtBack()
     {
         auto w = zt::makeMain();
-        readConf(w.get(), "Menu-Y=100000\n");
+        readConfTold(w.get(), "Menu-Y=100000\n");
         w->gSett = true;
         w->fSettShow();
         QVERIFY(w->diaSett->isVisible());
         QVERIFY(QRect(0, 0, 1920, 1080).contains(w->diaSett->geometry()));
         QCOMPARE(w->diaSett->y() + w->diaSett->height(), w->fraMenu->y());
-        readConf(w.get(), "Menu-X=99999\nMenu-Y=99999\n");
+        readConfTold(w.get(), "Menu-X=99999\nMenu-Y=99999\n");
         w->fSettShow();  // closes
         w->fSettShow();
         QVERIFY(QRect(0, 0, 1920, 1080).contains(w->diaSett->geometry()));
         QCOMPARE(w->diaSett->y() + w->diaSett->height(), 1080 - 40);
     }
 
+    // A value its control cannot hold takes the nearest one it can (a colour that names none, the
+    // key's fallback), is saved so, and its key is named in one message after the reading; values
+    // the controls hold, and the files' -1 for "as wide as the screen", are used without a word.
+    void valuesOutsideTheControls_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("saved");
+        QTest::addColumn<QStringList>("told");
+        const auto row = [](const char* line, const char* key, const char* saved, bool told,
+                            const QStringList& also = {}) {
+            QTest::newRow(line) << QByteArray(line) << QString(key) << QString(saved)
+                                << (told ? QStringList{key} + also : QStringList());
+        };
+        row("Row1Rota=nan", "Row1Rota", "0", true);
+        row("Row1Rota=inf", "Row1Rota", "5", true);
+        row("Row1Rota=-inf", "Row1Rota", "-5", true);
+        row("Row1Rota=1e308", "Row1Rota", "5", true);
+        row("Row1Rota=-7.5", "Row1Rota", "-5", true);
+        row("Row1Rota=1.5", "Row1Rota", "1.5", false);
+        row("Row2TextColo=#zzzzzz", "Row2TextColo", "#ffffff", true);
+        row("Row2TextColo=#12ab34", "Row2TextColo", "#12ab34", false);
+        row("Row3BackColo=#gg0000", "Row3BackColo", "#000000", true);
+        row("Row0OutlColo=red", "Row0OutlColo", "#ffff00", true);
+        row("WindBack=#zzzzzz", "WindBack", "#000000", true);
+        row("Menu-H=5000", "Menu-H", "40", true);
+        row("Menu-H=-40", "Menu-H", "40", true);
+        row("Menu-H=40", "Menu-H", "40", false);
+        row("Grid-W=-100", "Grid-W", "500", true);
+        // The frame, now wider, moves left to stay on the screen.
+        row("Grid-W=5000", "Grid-W", "1918", true, {"Grid-X"});
+        row("Grid-W=900", "Grid-W", "900", false);
+        row("Grid-H=5000", "Grid-H", "322", true, {"Grid-Y"});
+        row("Grid-H=10", "Grid-H", "160", true);
+        row("GridFontSize=40", "GridFontSize", "16", true);
+        row("Row1Outl=1000", "Row1Outl", "30", true);
+        row("Row1Outl=-3", "Row1Outl", "0", true);
+        row("Row1Outl=4", "Row1Outl", "4", false);
+        row("Row2Hori=5", "Row2Hori", "1", true);
+        row("Row2Vert=-7", "Row2Vert", "-1", true);
+        row("Row1FontSize=100000", "Row1FontSize", "512", true);
+        row("Row1FontSize=3", "Row1FontSize", "8", true);
+        row("Row1FontSize=0", "Row1FontSize", "22", true);
+        row("Row1FontSize=30", "Row1FontSize", "30", false);
+        row("Row1FontWeig=500", "Row1FontWeig", "99", true);
+        row("Row1-X=500", "Row1-X", "0", true);
+        row("Row1-Y=5000", "Row1-Y", "0", true);
+        row("Row1Heig=150", "Row1Heig", "30", true);
+        row("Row1Heig=abc", "Row1Heig", "0", true);
+        row("Rows-W=2000", "Rows-W", "1918", true);
+        row("Rows-W=-1", "Rows-W", "1918", false);
+        row("Rows-W=1500", "Rows-W", "1500", false);
+        row("Row3Widt=-1", "Row3Widt", "1918", false);
+        row("Row3Widt=50", "Row3Widt", "1918", true);
+        row("Rows-X=1200", "Rows-X", "2", true);
+        row("Rows-Y=1300", "Rows-Y", "960", true);
+        row("Rows-Y=500", "Rows-Y", "500", false);
+        row("Lang=2", "Lang", "0", true);
+        row("JumpBase=0.05", "JumpBase", "0.1", true);
+        row("RowsNumb=9", "RowsNumb", "4", true);
+    }
+
+    void valuesOutsideTheControls()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QString, key);
+        QFETCH(QString, saved);
+        QFETCH(QStringList, told);
+        auto w = zt::makeMain();
+        const QStringList shown = readConfTold(w.get(), line + "\n");
+        if (!told.isEmpty()) {
+            QCOMPARE(shown.size(), 1);
+            const QString head = "Settings out of range were adjusted:\n" + zt::workDir() + "/t.cfg\n";
+            QVERIFY2(shown.first().startsWith(head), qPrintable(shown.first()));
+            QCOMPARE(toldKeys(shown.first()), told);
+        } else {
+            QVERIFY2(shown.isEmpty(), qPrintable(shown.join('\n')));
+        }
+        writeConf(w.get(), 2);
+        const QByteArray text = readAll(zt::workDir() + "/t.cfg");
+        QVERIFY2(text.contains("\n" + key.toUtf8() + "=" + saved.toUtf8() + " "),
+                 qPrintable(QString::fromUtf8(text)));
+    }
+
+    // A file from a larger screen, with a bar taller than the screen: one message names every key
+    // that changed, the display, the bar and the settings window are on the screen, and the file
+    // saved then reads back without a word, to the same places.
+    void largerScreenFileBroughtOntoTheScreen()
+    {
+        auto w = zt::makeMain();
+        const QStringList shown = readConfTold(w.get(), "Row1Rota=nan\nRow2TextColo=#zzzzzz\nMenu-H=5000\n"
+                                                        "Rows-X=1200\nRows-Y=1300\nRows-W=2000\nGrid-W=-100\n");
+        QCOMPARE(shown.size(), 1);
+        QStringList keys = toldKeys(shown.first());
+        keys.sort();
+        QCOMPARE(keys, QStringList({"Grid-W", "Menu-H", "Row1Rota", "Row2TextColo", "Rows-W", "Rows-X", "Rows-Y"}));
+        const QRect screen(0, 0, 1920, 1080);
+        QCOMPARE(w->fraRows->geometry(), QRect(2, 960, 1918, 120));
+        QCOMPARE(w->fraMenu->geometry().height(), 40);
+        QVERIFY(screen.contains(w->fraMenu->geometry()));
+        QCOMPARE(w->objRow1.rota, 0.0);
+        QCOMPARE(w->objRow2.colF, QColor("#ffffff"));
+        w->gSett = true;
+        w->fSettShow();
+        QVERIFY(screen.contains(w->diaSett->geometry()));
+        w->fSettShow();
+
+        writeConf(w.get(), 2);
+        const QByteArray text = readAll(zt::workDir() + "/t.cfg");
+        QVERIFY(!text.contains("nan") && !text.contains("inf") && !text.contains("#zzzzzz"));
+        const QRect rows = w->fraRows->geometry();
+        const QRect bar = w->fraMenu->geometry();
+        auto again = zt::makeMain();
+        QCOMPARE(readConfTold(again.get(), text), QStringList());
+        QCOMPARE(again->fraRows->geometry(), rows);
+        QCOMPARE(again->fraMenu->geometry(), bar);
+    }
+
+    // What a message can hold: the keys a few to a line, and past three lines a count.
+    void manyKeysInOneMessage()
+    {
+        auto w = zt::makeMain();
+        QByteArray text;
+        QStringList bad;
+        for (int n = 0; n <= 4; ++n)
+            for (const char* f : {"Rota=nan", "Outl=99", "Hori=9", "Vert=9", "Heig=999", "TextColo=#zzzzzz"}) {
+                const QByteArray line = "Row" + QByteArray::number(n) + f;
+                text += line + "\n";
+                bad << QString::fromUtf8(line.left(line.indexOf('=')));
+            }
+        const QStringList shown = readConfTold(w.get(), text);
+        QCOMPARE(shown.size(), 1);
+        const QStringList lines = shown.first().split('\n');
+        QCOMPARE(lines.size(), 5);
+        QStringList keys = toldKeys(shown.first());
+        const QString rest = keys.takeLast();
+        QVERIFY2(rest.startsWith("(+"), qPrintable(rest));
+        QCOMPARE(keys, bad.mid(0, keys.size()));
+        QCOMPARE(rest, QString("(+%1)").arg(bad.size() - keys.size()));
+        for (qsizetype i = 2; i < lines.size(); ++i)
+            QVERIFY2(lines.at(i).size() <= 64, qPrintable(lines.at(i)));
+    }
+
+    // Each title file opened with the general settings reads them again: the same news about
+    // the same unchanged file is told once, a change to the file is told again.
+    void sameFileToldOnce()
+    {
+        auto w = zt::makeMain();
+        const auto general = [&](const QByteArray& text) {
+            QFile f(w->gHome + "zelto.cfg");
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(text);
+        };
+        const QString title = zt::writeFile("told.txt", "one\ntwo\n");
+        const auto open = [&] {
+            zt::load(w.get(), title, [](winMain* m) { m->radConfGene->setChecked(true); });
+        };
+        general("Row1Rota=nan\n");
+        zt::ModalAnswerer ok(zt::ModalAnswerer::Kind::ClickText, "OK");
+        open();
+        open();
+        open();
+        QCOMPARE(ok.all.size(), 1);
+        general("Row1Rota=nan\nRow2Outl=99\n");
+        open();
+        QCOMPARE(ok.all.size(), 2);
+        QStringList labels = ok.all.last().labels;
+        labels.removeAll(QString());
+        QCOMPARE(toldKeys(labels.join('\n')), QStringList({"Row1Rota", "Row2Outl"}));
+        open();
+        QCOMPARE(ok.all.size(), 2);
+    }
+
     void jumpStepThroughItsSpinBox()
     {
         auto w = zt::makeMain();
         QCOMPARE(w->spiJumpBase->value(), 0.2);
-        readConf(w.get(), "JumpBase=0.05\n");
+        readConfTold(w.get(), "JumpBase=0.05\n");
         QCOMPARE(w->gJumpBase, 0.1);
         QCOMPARE(w->spiJumpBase->value(), 0.1);
         // Outside the box's range the value is the box's, also when the box shows it already.
-        readConf(w.get(), "JumpBase=0.05\n");
+        readConfTold(w.get(), "JumpBase=0.05\n");
         QCOMPARE(w->gJumpBase, 0.1);
-        readConf(w.get(), "JumpBase=7\n");
+        readConfTold(w.get(), "JumpBase=7\n");
         QCOMPARE(w->gJumpBase, 1.0);
         // Inside the range a value with more decimals is kept while the box shows the same.
-        readConf(w.get(), "JumpBase=0.96\n");
+        readConfTold(w.get(), "JumpBase=0.96\n");
         QCOMPARE(w->gJumpBase, 0.96);
         // Values no spin box can hold: never kept, and the jump stays a real jump.
         const QList<QPair<QByteArray, double>> odd = {
             {"3e9", 1.0}, {"3e9", 1.0}, {"inf", 1.0}, {"-inf", 0.1}, {"-3e9", 0.1}, {"nan", 0.1}, {"1e308", 1.0}};
         for (const auto& [text, want] : odd) {
-            readConf(w.get(), "JumpBase=" + text + "\n");
+            readConfTold(w.get(), "JumpBase=" + text + "\n");
             QCOMPARE(w->gJumpBase, want);
             QCOMPARE(w->spiJumpBase->value(), want);
         }

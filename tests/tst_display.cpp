@@ -2,10 +2,12 @@
 
 #include "zelto_test.h"
 
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QToolButton>
@@ -812,6 +814,37 @@ private slots:
         QVERIFY(!box.isNull());
         QVERIFY2(std::abs((box.left() + box.right()) / 2 - 200) <= 10, qPrintable(QString::number(box.left())));
         QCOMPARE(countPixels(img, [](QColor c) { return c.red() > c.green() + 40; }), 0);
+    }
+
+    // Every family the font picker offers is drawn in that very font, also those listed with
+    // their foundry ("Nimbus Roman [urw]"): the widths the readers measure are the widths drawn.
+    void everyFamilyDrawnInItself()
+    {
+        const QString text = "Hamburgefonstiv Quixote 0123";
+        QStringList wrong;
+        const QStringList families = QFontDatabase::families();
+        QVERIFY(!families.isEmpty());
+        for (const QString& family : families) {
+            objRows r = line(text);
+            r.font = QFont(family, 40);
+            r.hori = -1;
+            r.vert = 1;
+            const QImage drawn = pict(r, 1400, 80);
+            QImage own(1400, 80, QImage::Format_RGB32);
+            own.fill(Qt::black);
+            {
+                QPainter p(&own);
+                p.setFont(drawnFont(r));
+                p.setPen(Qt::white);
+                p.drawText(QRect(0, 0, 1400, 80), Qt::AlignLeft | Qt::AlignTop, text);
+            }
+            const QRect a = ink(drawn);
+            const QRect b = ink(own);
+            if (a.isNull() || std::abs(a.left() - b.left()) > 1 || std::abs(a.right() - b.right()) > 1)
+                wrong << QString("%1: drawn %2 ... %3, in its font %4 ... %5")
+                             .arg(family).arg(a.left()).arg(a.right()).arg(b.left()).arg(b.right());
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
     }
 
     void outline()

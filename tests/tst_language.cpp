@@ -48,11 +48,11 @@ private slots:
             QVERIFY2(line.size() > 20 && line[19] == ' ' && line[20] != ' ', qPrintable(line));
             QVERIFY2(line.left(19).trimmed().indexOf(' ') < 0, qPrintable(line));
         }
-        QCOMPARE(entries, 187);
+        QCOMPARE(entries, 188);
 
         auto w = zt::makeMain();
-        QCOMPARE(w->gLangCode.size(), 187);
-        QCOMPARE(w->gLangText.size(), 187);
+        QCOMPARE(w->gLangCode.size(), 188);
+        QCOMPARE(w->gLangText.size(), 188);
         QCOMPARE(w->gLangCode.first(), QString("barFileReading"));
         QCOMPARE(w->gLangCode.last(), QString("widInfoRows"));
         QCOMPARE(w->fL("butProjDece"), QString("Decrease timer speed by 1%  [-] or [M]"));

@@ -780,7 +780,8 @@ private slots:
         QTest::newRow("not quite true") << QByteArray("TextSecoText=TRUE\nTextSecoItal=yes\n") << false << false << 0.5;
         QTest::newRow("text for numbers") << QByteArray("JumpBase=abc\nLang=one\n") << true << true << 0.1;
         QTest::newRow("huge numbers") << QByteArray("JumpBase=3e9\nLang=4294967297\n") << true << true << 1.0;
-        QTest::newRow("nan") << QByteArray("JumpBase=nan\n") << true << true << 0.5;
+        // Not a number: it counts as 0, which the box makes 0.1.
+        QTest::newRow("nan") << QByteArray("JumpBase=nan\n") << true << true << 0.1;
         QTest::newRow("empty values") << QByteArray("TextSecoText=\nTextSecoItal=\nJumpBase=\nLang=\n") << false
                                       << false << 0.1;
         QTest::newRow("binary bytes") << (QByteArray("\0\xff\xfe", 3) + "TextSecoText=false\nJumpBase=\x80\x81\n")
@@ -804,7 +805,11 @@ private slots:
         QCOMPARE(w->spiJumpBase->value(), 0.5);
 
         zt::writeFile("bad.cfg", text);
-        w->fConfRead();
+        {
+            // Values that could not be used as they stand are told after the reading.
+            zt::ModalAnswerer ok(zt::ModalAnswerer::Kind::ClickText, "OK");
+            w->fConfRead();
+        }
         QCOMPARE(w->gSecoText, seco);
         QCOMPARE(w->gSecoItal, ital);
         QCOMPARE(w->gJumpBase, jump);
@@ -828,7 +833,10 @@ private slots:
         QVERIFY(w->radLangOthe->isChecked());
         QCOMPARE(w->butSettLoaB->text(), QString(" Standard laden"));
         zt::writeFile("lang.cfg", "Lang=7\n");
-        w->fConfRead();
+        {
+            zt::ModalAnswerer ok(zt::ModalAnswerer::Kind::ClickText, "OK");
+            w->fConfRead();
+        }
         QCOMPARE(w->gLang, 0);
         QVERIFY(w->radLangEngl->isChecked());
         QCOMPARE(w->butSettLoaB->text(), QString(" Load default settings"));
