@@ -554,6 +554,7 @@ public:
     // The help page's HTML: the other language's page when that language is in use and its file
     // can be read, else the built-in English one.
     QString fHelpFileRead();
+    QString fHelpTitl() const;
     // Closes the help window if it is open.
     void fHelpShut();
 

@@ -1,9 +1,14 @@
 // The language table: the built-in file, the fixed-position format, lookups, switching and the
 // message when a table cannot be read.
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QToolButton>
 
 #include "zelto_test.h"
 
@@ -21,6 +26,38 @@ QByteArray entry(const QByteArray& key, const QByteArray& text)
     return key.leftJustified(20, ' ') + text + "\n";
 }
 
+// A table with the texts of the grid, its dialogs and a few controls of the other windows.
+QByteArray germanTable()
+{
+    return "[Deutsch]\n" + entry("butExit", "Beenden [Strg+Q]") + entry("butGridEdit", "Bearbeiten [Strg+E]")
+        + entry("butGridGoto", "Gehe zu... [Strg+G]") + entry("butLink", "Leiste und Raster (ent)koppeln")
+        + entry("diaGridTitlLine", "Titel") + entry("diaGridTitlWidt", "breiteste")
+        + entry("butGridGotoSave", "Gehe zu") + entry("butGridGotoCanc", "Abbrechen")
+        + entry("butGridFindSave", "Suchen") + entry("labGridFind", "F3 weiter") + entry("diaHelp", "Hilfe")
+        + entry("butSettLoaB", "Standard laden") + entry("butSettSavY", "Laden") + entry("tabSett3", "Sichern");
+}
+
+// What the grid shows of the language: a button's tooltip, the title bar and the go-to and find
+// dialogs' texts.
+QStringList gridTexts(winMain* w)
+{
+    QStringList got{w->butGridEdit->text(), w->butGridGoto->text(), w->butGridLink->text(),
+                    w->diaGrid->labTitl->text()};
+    for (void (diaGridC::*open)() : {&diaGridC::fGridGoto, &diaGridC::fGridFind}) {
+        zt::ModalAnswerer answer(zt::ModalAnswerer::Kind::Escape);
+        (w->griText->*open)();
+        got << answer.seen.buttons << answer.seen.labels;
+    }
+    return got;
+}
+
+const QStringList kGridEnglish{"Edit text / timecode [Ctrl+E]", "Go to... [Ctrl+G]", "(Un)bind menu bar and grid",
+                               QString::fromUtf8("two.txt  \u00b7  2 titles (widest: 1)"), "Go to...", "Cancel",
+                               QString::fromUtf8("1 \u2192 2"), "Find...", "Cancel", QString::fromUtf8("F3 \u2192 next")};
+const QStringList kGridGerman{"Bearbeiten [Strg+E]", "Gehe zu... [Strg+G]", "Leiste und Raster (ent)koppeln",
+                              QString::fromUtf8("two.txt  \u00b7  2 Titel (breiteste: 1)"), "Gehe zu", "Abbrechen",
+                              QString::fromUtf8("1 \u2192 2"), "Suchen", "butGridFindCanc", "F3 weiter"};
+
 } // namespace
 
 class TestLanguage : public QObject {
@@ -29,6 +66,8 @@ private slots:
     void cleanup()
     {
         QFile::remove(zt::workDir() + "/Zelto_Lang.txt");
+        QFile::remove(zt::workDir() + "/Zelto_Help.htm");
+        QFile::remove(zt::homeDir() + "/.zelto/zelto.cfg");
         ZT_NO_WARNINGS();
     }
 
@@ -193,6 +232,106 @@ private slots:
         QCOMPARE(w->texPuls->text(), QString("Speed"));
         // The other language keeps its name.
         QCOMPARE(w->gLangName, QString("Deutsch"));
+    }
+    // The grid's buttons, title bar and dialogs follow every switch, whether the operator makes it
+    // or the settings read at start make it.
+    void gridFollowsTheLanguage_data()
+    {
+        QTest::addColumn<bool>("atStart");
+        QTest::newRow("switched in the settings window") << false;
+        QTest::newRow("Lang=1 in the general settings at start") << true;
+    }
+
+    void gridFollowsTheLanguage()
+    {
+        QFETCH(bool, atStart);
+        writeLang(germanTable());
+        const QString general = zt::homeDir() + "/.zelto/zelto.cfg";
+        if (atStart) {
+            QVERIFY(QDir().mkpath(zt::homeDir() + "/.zelto"));
+            QFile f(general);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("Lang=1\r\n");
+        }
+        auto w = zt::makeMain();
+        zt::load(w.get(), zt::writeFile("two.txt", "one\ntwo\n"));
+        if (atStart) {
+            QCOMPARE(w->gLang, 1);
+            QVERIFY(w->radLangOthe->isChecked());
+        } else {
+            QCOMPARE(gridTexts(w.get()), kGridEnglish);
+            w->radLangOthe->click();
+        }
+        QCOMPARE(gridTexts(w.get()), kGridGerman);
+        QCOMPARE(w->butExit->text(), QString("Beenden [Strg+Q]"));
+
+        w->radLangEngl->click();
+        QCOMPARE(w->gLang, 0);
+        QCOMPARE(gridTexts(w.get()), kGridEnglish);
+    }
+
+    // An open help window takes the title and the page of the language switched to.
+    void openHelpFollowsTheLanguage()
+    {
+        writeLang(germanTable());
+        QFile page(zt::workDir() + "/Zelto_Help.htm");
+        QVERIFY(page.open(QIODevice::WriteOnly));
+        page.write("<p>Deutsche Hilfe</p>");
+        page.close();
+        auto w = zt::makeMain();
+        w->fHelpDial();
+        QVERIFY(w->gHelpDial);
+        QVERIFY2(w->diaHelp->labTitl->text().startsWith("Help"), qPrintable(w->diaHelp->labTitl->text()));
+        w->radLangOthe->click();
+        QVERIFY2(w->diaHelp->labTitl->text().startsWith("Hilfe"), qPrintable(w->diaHelp->labTitl->text()));
+        QVERIFY(w->texHelp->toPlainText().contains("Deutsche Hilfe"));
+        w->radLangEngl->click();
+        QVERIFY(w->diaHelp->labTitl->text().startsWith("Help"));
+        QVERIFY(!w->texHelp->toPlainText().contains("Deutsche Hilfe"));
+    }
+
+    // Loading a settings set while the other language is in force: the radio buttons and every
+    // text show the language the set leaves in force.
+    void loadingASetShowsItsLanguage_data()
+    {
+        QTest::addColumn<QByteArray>("general");
+        QTest::addColumn<bool>("defaults");
+        QTest::addColumn<int>("lang");
+        QTest::newRow("default settings") << QByteArray() << true << 0;
+        QTest::newRow("general settings, Lang=0") << QByteArray("Lang=0\r\n") << false << 0;
+        QTest::newRow("general settings without Lang") << QByteArray("JumpBase=0.5\r\n") << false << 0;
+        QTest::newRow("general settings, Lang=1") << QByteArray("Lang=1\r\n") << false << 1;
+    }
+
+    void loadingASetShowsItsLanguage()
+    {
+        QFETCH(QByteArray, general);
+        QFETCH(bool, defaults);
+        QFETCH(int, lang);
+        writeLang(germanTable());
+        auto w = zt::makeMain();
+        zt::load(w.get(), zt::writeFile("two.txt", "one\ntwo\n"));
+        if (!general.isEmpty()) {
+            QVERIFY(QDir().mkpath(zt::homeDir() + "/.zelto"));
+            QFile f(zt::homeDir() + "/.zelto/zelto.cfg");
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(general);
+        }
+        w->fSettAdapt();
+        w->radLangOthe->click();
+        QCOMPARE(w->tabSett->tabText(3), QString("Sichern"));
+        {
+            zt::ModalAnswerer answer(zt::ModalAnswerer::Kind::ClickText, "Laden");
+            defaults ? w->butSettLoaB->click() : w->butSettLoaG->click();
+            QVERIFY(answer.seen.seen);
+        }
+        QCOMPARE(w->gLang, lang);
+        QCOMPARE(w->radLangOthe->isChecked(), lang == 1);
+        QCOMPARE(w->radLangEngl->isChecked(), lang == 0);
+        QCOMPARE(w->tabSett->tabText(3), QString(lang ? "Sichern" : "Save / Load"));
+        QCOMPARE(w->butSettLoaB->text().trimmed(), QString(lang ? "Standard laden" : "Load default settings"));
+        QCOMPARE(w->butExit->text(), QString(lang ? "Beenden [Strg+Q]" : "Quit [Ctrl+Q]"));
+        QCOMPARE(gridTexts(w.get()), lang ? kGridGerman : kGridEnglish);
     }
 };
 
