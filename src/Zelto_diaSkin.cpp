@@ -13,6 +13,7 @@
 #include <QFontDialog>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -22,6 +23,7 @@
 #include <QStringList>
 #include <QTableView>
 #include <QTextEdit>
+#include <QTreeView>
 
 namespace {
 
@@ -227,6 +229,20 @@ QPushButton* fColoAddi(QColorDialog* d)
 }
 
 } // namespace
+
+void fFileCols(QFileDialog* d)
+{
+    auto* tree = d ? d->findChild<QTreeView*>(QStringLiteral("treeView")) : nullptr;
+    if (!tree)
+        return;
+    // The dialog sizes its columns once, for sample texts in its own font; the theme's fonts and
+    // this system's dates and units come out wider and would be cut short.
+    QHeaderView* head = tree->header();
+    head->setStretchLastSection(false);
+    head->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int c = 1; c < head->count(); ++c)
+        head->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+}
 
 int fDialExec(QDialog* d)
 {
@@ -820,6 +836,7 @@ diaFileSkin::diaFileSkin(QWidget* parent, QFrame* menu, QString pTitl, QString p
         "QAbstractScrollArea {background-color:#cccccc;color:#000000;border:1px solid #aaaaaa;}"
         "QLineEdit {background-color:#aaaaaa;color:#000000;border:none;selection-background-color:#0055aa;"
         "selection-color:#000000;}");
+    fFileCols(diaFile);
 
     diaFile->show();
     show();

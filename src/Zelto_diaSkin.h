@@ -21,6 +21,7 @@ class QFileDialog;
 class QFontDialog;
 class QKeyEvent;
 class QLineEdit;
+class QFileDialog;
 class QMouseEvent;
 
 // x that centres a frame of width iWidt on the screen.
@@ -40,6 +41,10 @@ QString fStylTips(const QString& sWidg = QString());
 
 // Runs a modal dialog; when it closes, the window that was active takes the keyboard again.
 int fDialExec(QDialog* d);
+
+// The detail list of a file dialog (Qt's own): sizes, types and dates always shown whole, the
+// names in the width that is left.
+void fFileCols(QFileDialog* d);
 
 // Sends a copy of a key press (same key and modifiers, no text, count 1) to pTarget.
 void fKeyForward(QWidget* pTarget, const QKeyEvent* e);
