@@ -289,6 +289,9 @@ public:
     // ---- control bar
     void fMenuCrea();
     void fMenuAdapt(int m);
+    // Sizes the captions over the speed and jump read-outs for their texts, centred on them.
+    void fMenuCapt();
+    int fMenuCaptX(const QLabel* pCapt, const QLabel* pRead) const;
 
     // ---- display lines and geometry
     void fRowsCrea();
@@ -810,6 +813,11 @@ public:
     void fSettText(QWidget* w);
     // Every text of the settings window again from the language table in force.
     void fSettLang();
+    // Lays the settings window out for the texts it shows: from the places it was built with,
+    // groups grow to their buttons, headings and their groups move right where a column before
+    // them needs the room, the Advanced page's grid moves right of its row names, and the window
+    // grows to hold its pages and tabs. With texts that fit, everything stays where it was built.
+    void fSettFit();
     butToolX* fSettTool(QWidget* pPare, const char* sIcon, const char* sKey, int iX, int iY);
 
     // ---- Save / Load page and settings sets

@@ -128,6 +128,7 @@ void winMain::fGridEdit(int iR, int iC)
 
     gGridEditSave = false;
     edit->setFocus();
+    fDialFit(diaEdit);
     fDialExec(diaEdit);
     const bool changed = gGridEditSave && edit->isModified();
     const QString text = edit->text();

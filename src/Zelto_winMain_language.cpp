@@ -77,6 +77,7 @@ void winMain::fLAll()
         texPuls->setText(fL("texPuls"));
     if (texJump)
         texJump->setText(fL("texJump"));
+    fMenuCapt();
     if (labClok)
         labClok->setToolTip(fL("labClok"));
     if (labTime)

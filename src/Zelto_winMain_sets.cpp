@@ -193,6 +193,7 @@ void winMain::fConfDial()
     // keypad too.
     butConfOkok->setDefault(true);
     pick->setFocus();
+    fDialFit(diaConf);
 
     fDialExec(diaConf);
 }
