@@ -483,6 +483,9 @@ public:
     QString fFlogPath() const;
     // Closes the file info window if it is open.
     void fFileInfoShut();
+    // The open file info window's title and captions from the language table in force, the
+    // caption column as wide as they need.
+    void fFileInfoLang();
 
     // ---- editing, undo and saving titles
     // The edits held for undo, entries 1 to kEditKeep (0 is not used); entry gGridModi is the

@@ -97,6 +97,8 @@ void winMain::fLAll()
         diaGrid->fWorkLang(gLangCode, gLangText);
     if (griText)
         griText->fWorkLang(gLangCode, gLangText);
+    if (gInfoDial)
+        fFileInfoLang();
     // An open help window: its title and the page of the language now in force.
     if (gHelpDial && diaHelp && texHelp) {
         diaHelp->labTitl->setText(fHelpTitl());

@@ -1,16 +1,18 @@
-// The language table: the built-in file, the fixed-position format, lookups, switching and the
-// message when a table cannot be read.
+// The language table: the built-in file, the fixed-position format, lookups, switching (every text
+// on screen follows, whatever makes the switch) and the message when a table cannot be read; and
+// every text fitting its control, in English and in a longer language.
 
 #include <QCheckBox>
 #include <QDir>
-#include <QImage>
-#include <QMap>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
+#include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -38,7 +40,8 @@ QByteArray germanTable()
         + entry("diaGridTitlLine", "Titel") + entry("diaGridTitlWidt", "breiteste")
         + entry("butGridGotoSave", "Gehe zu") + entry("butGridGotoCanc", "Abbrechen")
         + entry("butGridFindSave", "Suchen") + entry("labGridFind", "F3 weiter") + entry("diaHelp", "Hilfe")
-        + entry("butSettLoaB", "Standard laden") + entry("butSettSavY", "Laden") + entry("tabSett3", "Sichern");
+        + entry("butSettLoaB", "Standard laden") + entry("butSettSavY", "Laden") + entry("tabSett3", "Sichern")
+        + entry("diaInfo", "Dateiinfo") + entry("widInfoName", "Dateiname");
 }
 
 // What the grid shows of the language: a button's tooltip, the title bar and the go-to and find
@@ -47,9 +50,12 @@ QStringList gridTexts(winMain* w)
 {
     QStringList got{w->butGridEdit->text(), w->butGridGoto->text(), w->butGridLink->text(),
                     w->diaGrid->labTitl->text()};
-    for (void (diaGridC::*open)() : {&diaGridC::fGridGoto, &diaGridC::fGridFind}) {
+    for (const bool find : {false, true}) {
         zt::ModalAnswerer answer(zt::ModalAnswerer::Kind::Escape);
-        (w->griText->*open)();
+        if (find)
+            w->griText->fGridFind();
+        else
+            w->griText->fGridGoto();
         got << answer.seen.buttons << answer.seen.labels;
     }
     return got;
@@ -382,8 +388,9 @@ private slots:
         QCOMPARE(gridTexts(w.get()), kGridEnglish);
     }
 
-    // An open help window takes the title and the page of the language switched to.
-    void openHelpFollowsTheLanguage()
+    // An open help window takes the title and the page of the language switched to; an open file
+    // info window its title and captions.
+    void openWindowsFollowTheLanguage()
     {
         writeLang(germanTable());
         QFile page(zt::workDir() + "/Zelto_Help.htm");
@@ -391,13 +398,24 @@ private slots:
         page.write("<p>Deutsche Hilfe</p>");
         page.close();
         auto w = zt::makeMain();
+        zt::load(w.get(), zt::writeFile("two.txt", "one\ntwo\n"));
+        w->fFileInfoDial();
+        QVERIFY(w->gInfoDial);
+        QCOMPARE(w->diaInfo->labTitl->text(), QString("File info"));
+        QCOMPARE(w->griInfo->item(0, 0)->text(), QString("File name"));
         w->fHelpDial();
         QVERIFY(w->gHelpDial);
         QVERIFY2(w->diaHelp->labTitl->text().startsWith("Help"), qPrintable(w->diaHelp->labTitl->text()));
         w->radLangOthe->click();
         QVERIFY2(w->diaHelp->labTitl->text().startsWith("Hilfe"), qPrintable(w->diaHelp->labTitl->text()));
         QVERIFY(w->texHelp->toPlainText().contains("Deutsche Hilfe"));
+        QVERIFY(w->gInfoDial);
+        QCOMPARE(w->diaInfo->labTitl->text(), QString("Dateiinfo"));
+        QCOMPARE(w->griInfo->item(0, 0)->text(), QString("Dateiname"));
+        QCOMPARE(w->griInfo->item(1, 0)->text(), QString("widInfoPath"));
         w->radLangEngl->click();
+        QCOMPARE(w->griInfo->item(0, 0)->text(), QString("File name"));
+        QCOMPARE(w->griInfo->item(1, 0)->text(), QString("Path"));
         QVERIFY(w->diaHelp->labTitl->text().startsWith("Help"));
         QVERIFY(!w->texHelp->toPlainText().contains("Deutsche Hilfe"));
     }
@@ -504,6 +522,17 @@ private slots:
         modal("edit dialog", [&] { w->fGridEditButt(); });
         modal("go to", [&] { w->griText->fGridGoto(); });
         modal("find", [&] { w->griText->fGridFind(); });
+
+        // The file info window: its title, and its captions whole in their column.
+        w->fSettClos();
+        w->fFileInfoDial();
+        QVERIFY(w->gInfoDial);
+        look("file info", w->diaInfo);
+        for (int r = 0; r < w->griInfo->rowCount(); ++r)
+            if (const QTableWidgetItem* cap = w->griInfo->item(r, 0))
+                if (const int need = w->griInfo->fontMetrics().horizontalAdvance(cap->text()) + 8;
+                    need > w->griInfo->columnWidth(0))
+                    cut << QString("file info: caption \"%1\" needs %2, has %3").arg(cap->text()).arg(need).arg(w->griInfo->columnWidth(0));
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join("\n")));
     }
 };
