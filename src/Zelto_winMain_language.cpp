@@ -99,6 +99,16 @@ void winMain::fLAll()
         griText->fWorkLang(gLangCode, gLangText);
     if (gInfoDial)
         fFileInfoLang();
+    // Open pickers: their title bars, the label at the top left of the frame.
+    for (auto [pick, key] : std::initializer_list<std::pair<QFrame*, const char*>>{
+             {diaColoWind, "diaWindBack"}, {diaColoText, "diaTextColo"}, {diaColoBack, "diaRowsBack"},
+             {diaColoOutl, "diaColoOutl"}, {diaFont, "diaTextFont"}, {diaGridFont, "diaGridFont"}, {diaFile, "diaFile"}})
+        if (pick && pick->isVisible())
+            for (QLabel* l : pick->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+                if (l->pos() == QPoint(0, 0)) {
+                    l->setText(fL(key));
+                    break;
+                }
     // An open help window: its title and the page of the language now in force.
     if (gHelpDial && diaHelp && texHelp) {
         diaHelp->labTitl->setText(fHelpTitl());

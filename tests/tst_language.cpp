@@ -41,7 +41,7 @@ QByteArray germanTable()
         + entry("butGridGotoSave", "Gehe zu") + entry("butGridGotoCanc", "Abbrechen")
         + entry("butGridFindSave", "Suchen") + entry("labGridFind", "F3 weiter") + entry("diaHelp", "Hilfe")
         + entry("butSettLoaB", "Standard laden") + entry("butSettSavY", "Laden") + entry("tabSett3", "Sichern")
-        + entry("diaInfo", "Dateiinfo") + entry("widInfoName", "Dateiname");
+        + entry("diaInfo", "Dateiinfo") + entry("widInfoName", "Dateiname") + entry("diaTextColo", "Titelfarbe");
 }
 
 // What the grid shows of the language: a button's tooltip, the title bar and the go-to and find
@@ -389,7 +389,7 @@ private slots:
     }
 
     // An open help window takes the title and the page of the language switched to; an open file
-    // info window its title and captions.
+    // info window its title and captions; an open picker its title.
     void openWindowsFollowTheLanguage()
     {
         writeLang(germanTable());
@@ -405,6 +405,16 @@ private slots:
         QCOMPARE(w->griInfo->item(0, 0)->text(), QString("File name"));
         w->fHelpDial();
         QVERIFY(w->gHelpDial);
+        // A colour picker opened from the settings window.
+        w->fRowsColo();
+        QVERIFY(w->diaColoText && w->diaColoText->isVisible());
+        const auto pickTitle = [&] {
+            for (QLabel* l : w->diaColoText->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+                if (l->pos() == QPoint(0, 0))
+                    return l->text();
+            return QString();
+        };
+        QCOMPARE(pickTitle(), QString("Title colour"));
         QVERIFY2(w->diaHelp->labTitl->text().startsWith("Help"), qPrintable(w->diaHelp->labTitl->text()));
         w->radLangOthe->click();
         QVERIFY2(w->diaHelp->labTitl->text().startsWith("Hilfe"), qPrintable(w->diaHelp->labTitl->text()));
@@ -413,7 +423,9 @@ private slots:
         QCOMPARE(w->diaInfo->labTitl->text(), QString("Dateiinfo"));
         QCOMPARE(w->griInfo->item(0, 0)->text(), QString("Dateiname"));
         QCOMPARE(w->griInfo->item(1, 0)->text(), QString("widInfoPath"));
+        QCOMPARE(pickTitle(), QString("Titelfarbe"));
         w->radLangEngl->click();
+        QCOMPARE(pickTitle(), QString("Title colour"));
         QCOMPARE(w->griInfo->item(0, 0)->text(), QString("File name"));
         QCOMPARE(w->griInfo->item(1, 0)->text(), QString("Path"));
         QVERIFY(w->diaHelp->labTitl->text().startsWith("Help"));
