@@ -424,6 +424,7 @@ void diaGridC::fGridGoto()
     connect(butCanc, &QPushButton::clicked, this, &diaGridC::fGridGotoCanc);
 
     gGridGoto = false;
+    fDialFit(diaGoto);
     fDialExec(diaGoto);
 
     if (gGridGoto) {
@@ -479,6 +480,7 @@ void diaGridC::fGridFind()
     connect(butCanc, &QPushButton::clicked, this, &diaGridC::fGridFindCanc);
 
     gGridFind = false;
+    fDialFit(diaFind);
     fDialExec(diaFind);
 
     const QString sText = ediFind->text();

@@ -6,13 +6,16 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMap>
 #include <QAbstractItemView>
+#include <algorithm>
 #include <QCursor>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -22,6 +25,7 @@
 #include <QStringList>
 #include <QTableView>
 #include <QTextEdit>
+#include <QTreeView>
 
 namespace {
 
@@ -227,6 +231,125 @@ QPushButton* fColoAddi(QColorDialog* d)
 }
 
 } // namespace
+
+int fButtWide(const QString& sText, const QFont& fFont, bool bIcon, int iMinW)
+{
+    // Where the theme's buttons start their text (border, left padding, the icon and its gap),
+    // the text, the right border.
+    const int need = QFontMetrics(fFont).horizontalAdvance(sText) + (bIcon ? 22 : 4);
+    return qMax(iMinW, need);
+}
+
+void fDialFit(QDialog* d)
+{
+    if (!d)
+        return;
+    d->ensurePolished();
+    const int oldW = d->width();
+    QList<QPushButton*> butts;
+    for (QPushButton* b : d->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly))
+        if (!b->text().isEmpty()) {
+            b->ensurePolished();
+            butts << b;
+        }
+    // How far right the dialog's texts and buttons reach (the title bar and backgrounds, which
+    // span the dialog, aside).
+    const auto widest = [d, oldW] {
+        int right = 0;
+        for (QWidget* c : d->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (!c->isVisibleTo(d) || qobject_cast<QToolButton*>(c))
+                continue;
+            int r = c->geometry().right() + 1;
+            if (auto* l = qobject_cast<QLabel*>(c)) {
+                if (l->text().isEmpty() || l->width() >= oldW - 2)
+                    continue;
+                r = l->x() + qMax(l->width(), l->sizeHint().width());
+            } else if (auto* a = qobject_cast<QAbstractButton*>(c); a && !qobject_cast<QPushButton*>(c)) {
+                r = a->x() + qMax(a->width(), a->sizeHint().width());
+            }
+            right = qMax(right, r);
+        }
+        return right;
+    };
+    const int built = widest();
+    // The right margin the dialog was built with, where it has one.
+    const int margin = built <= oldW && built > oldW - 10 ? oldW - built : 10;
+
+    // The rows of buttons (one or more at the same height) that stand in the middle of the dialog.
+    QMap<int, QList<QPushButton*>> rows;
+    for (QPushButton* b : butts)
+        rows[b->y()] << b;
+    QList<QList<QPushButton*>> mid;
+    for (QList<QPushButton*>& row : rows) {
+        std::sort(row.begin(), row.end(), [](QPushButton* p, QPushButton* q) { return p->x() < q->x(); });
+        const int cx = (row.first()->x() + row.last()->geometry().right() + 1) / 2;
+        if (qAbs(cx - oldW / 2) <= 2)
+            mid << row;
+    }
+    int bw = 0;
+    for (QPushButton* b : butts)
+        bw = qMax(bw, fButtWide(b->text(), b->font(), !b->icon().isNull(), b->width()));
+    bool wide = false;
+    for (QPushButton* b : butts)
+        wide = wide || b->width() < bw;
+    if (wide)
+        // Every button as wide as the widest needs; the style's limit goes too.
+        for (QPushButton* b : butts) {
+            // The style's widths are those of the contents, inside border and padding.
+            b->setStyleSheet(QString("min-width:%1px;max-width:%1px;").arg(bw - 4));
+            b->ensurePolished();
+            b->resize(bw, b->height());
+        }
+    int need = qMax(oldW, widest() + margin);
+    for (const QList<QPushButton*>& row : mid)
+        need = qMax(need, int(row.size()) * bw + int(row.size() - 1) * 14 + 2 * margin);
+    // The title, with its padding and room for the close cross.
+    for (QLabel* t : d->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+        if (t->y() == 0 && t->width() >= oldW - 2 && !t->text().isEmpty())
+            need = qMax(need, t->fontMetrics().horizontalAdvance(t->text()) + 40);
+    if (!wide && need <= oldW)
+        return;
+    const int delta = need - oldW;
+    if (delta > 0) {
+        const bool centred = qAbs(d->x() - fCalcPosX(oldW)) <= 1;
+        d->setMinimumWidth(need);
+        d->setMaximumWidth(need);
+        d->resize(need, d->height());
+        for (QWidget* c : d->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (auto* l = qobject_cast<QLabel*>(c); l && l->width() >= oldW - 2) {
+                l->setMinimumWidth(l->minimumWidth() + delta);
+                l->resize(l->width() + delta, l->height());
+            } else if (qobject_cast<QToolButton*>(c)) {
+                c->move(c->x() + delta, c->y()); // the close cross stays in the corner
+            }
+        }
+        d->move(centred ? fCalcPosX(need) : d->x() - delta, d->y());
+    }
+    // The middle rows again around the middle, with their gaps.
+    for (const QList<QPushButton*>& row : mid) {
+        const int gap = row.size() > 1 ? 14 : 0;
+        const int total = int(row.size()) * bw + int(row.size() - 1) * gap;
+        int x = need / 2 - total / 2;
+        for (QPushButton* b : row) {
+            b->move(x, b->y());
+            x += bw + gap;
+        }
+    }
+}
+
+void fFileCols(QFileDialog* d)
+{
+    auto* tree = d ? d->findChild<QTreeView*>(QStringLiteral("treeView")) : nullptr;
+    if (!tree)
+        return;
+    // The dialog sizes its columns once, for sample texts in its own font; the theme's fonts and
+    // this system's dates and units come out wider and would be cut short.
+    QHeaderView* head = tree->header();
+    head->setStretchLastSection(false);
+    head->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int c = 1; c < head->count(); ++c)
+        head->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+}
 
 int fDialExec(QDialog* d)
 {
@@ -444,6 +567,22 @@ diaSkin::diaSkin(QWidget* parent, QFrame* menu, QString pTitl, int pWidt, int pH
     hide();
 }
 
+void diaSkin::fReWidt(int pWidt)
+{
+    const int old = width();
+    if (pWidt == old)
+        return;
+    setMinimumWidth(pWidt);
+    setMaximumWidth(pWidt);
+    const int x = qBound(0, this->x(), qMax(0, iPr + 1 - pWidt));
+    setGeometry(x, y(), pWidt, height());
+    labTitl->setMinimumWidth(pWidt);
+    labTitl->resize(pWidt, labTitl->height());
+    for (QToolButton* b : findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly))
+        if (b->x() == old - 22)
+            b->move(pWidt - 22, b->y());
+}
+
 void diaSkin::fRePosi()
 {
     const QRect f = frameGeometry();
@@ -521,7 +660,19 @@ bool messSkin::fMess(QWidget* parent, QFrame* menu, QString sMess, QString sBut1
     int lW = int(fm.horizontalAdvance(sLine) / 1.25);
     if (lW % 2 == 1)
         ++lW;
-    const int iW = qMax(lW + 20, 180);
+    // The label's own font, with its padding, decides where the measure above falls short: short
+    // lines, a line of wide letters beside a longer one of narrow letters, a long language.
+    QFont fLabe(fami);
+    fLabe.setPixelSize(11);
+    const QFontMetrics fmLabe(fLabe);
+    for (const QString& line : sText.split('\n'))
+        if (int need = fmLabe.horizontalAdvance(line) + 8; need > lW)
+            lW = need + need % 2;
+    // Both buttons as wide as the longer text needs, 70 at least.
+    int bW = fButtWide(sBut1, fLabe, true);
+    if (!sBut2.isEmpty())
+        bW = qMax(bW, fButtWide(sBut2, fLabe, true));
+    const int iW = std::max({lW + 20, 180, sBut2.isEmpty() ? bW + 20 : 2 * bW + 17 + 20});
     const int iH = iHeig + 50;
 
     setParent(parent, Qt::Window | Qt::FramelessWindowHint);
@@ -549,15 +700,19 @@ bool messSkin::fMess(QWidget* parent, QFrame* menu, QString sMess, QString sBut1
 
     bY = new QPushButton(QIcon(":/Imag/Zelto_okok.png"), sBut1, this);
     bY->setIconSize(QSize(16, 16));
-    bY->resize(70, 20);
-    bY->move(sBut2.isEmpty() ? iW / 2 - 35 : iW / 2 - 80, iH - 30);
+    if (bW > 70)
+        bY->setStyleSheet(QString("width:%1px;").arg(bW));
+    bY->resize(bW, 20);
+    bY->move(sBut2.isEmpty() ? iW / 2 - bW / 2 : iW / 2 - 10 - bW, iH - 30);
     bY->setFocus();
     connect(bY, &QPushButton::clicked, this, &messSkin::fButY);
 
     if (!sBut2.isEmpty()) {
         bN = new QPushButton(QIcon(":/Imag/Zelto_canc.png"), sBut2, this);
         bN->setIconSize(QSize(16, 16));
-        bN->resize(70, 20);
+        if (bW > 70)
+            bN->setStyleSheet(QString("width:%1px;").arg(bW));
+        bN->resize(bW, 20);
         bN->move(iW / 2 + 7, iH - 30);
         // Return and Space answer with the second button: the safe answer.
         bN->setFocus();
@@ -820,6 +975,7 @@ diaFileSkin::diaFileSkin(QWidget* parent, QFrame* menu, QString pTitl, QString p
         "QAbstractScrollArea {background-color:#cccccc;color:#000000;border:1px solid #aaaaaa;}"
         "QLineEdit {background-color:#aaaaaa;color:#000000;border:none;selection-background-color:#0055aa;"
         "selection-color:#000000;}");
+    fFileCols(diaFile);
 
     diaFile->show();
     show();

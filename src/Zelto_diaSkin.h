@@ -21,6 +21,7 @@ class QFileDialog;
 class QFontDialog;
 class QKeyEvent;
 class QLineEdit;
+class QFileDialog;
 class QMouseEvent;
 
 // x that centres a frame of width iWidt on the screen.
@@ -40,6 +41,20 @@ QString fStylTips(const QString& sWidg = QString());
 
 // Runs a modal dialog; when it closes, the window that was active takes the keyboard again.
 int fDialExec(QDialog* d);
+
+// The width a push button of the kit (icon, then text, left-aligned) needs to show sText whole in
+// font fFont, and at least iMinW.
+int fButtWide(const QString& sText, const QFont& fFont, bool bIcon, int iMinW = 70);
+
+// Widens a small modal dialog built at fixed sizes until every text in it fits: its push buttons
+// first (a row of them stays centred, a single one keeps its place or its centre), then the
+// dialog itself (a centred dialog stays centred, any other keeps its right edge). Nothing moves
+// when everything fits already.
+void fDialFit(QDialog* d);
+
+// The detail list of a file dialog (Qt's own): sizes, types and dates always shown whole, the
+// names in the width that is left.
+void fFileCols(QFileDialog* d);
 
 // Sends a copy of a key press (same key and modifiers, no text, count 1) to pTarget.
 void fKeyForward(QWidget* pTarget, const QKeyEvent* e);
@@ -116,6 +131,9 @@ public:
     static int iM;
 
     void fRePosi();
+    // Another fixed width: the title bar follows, the close cross stays in the corner, the left
+    // edge stays where it is as long as the panel stays on the screen.
+    void fReWidt(int pWidt);
 
 signals:
     void sClosed();

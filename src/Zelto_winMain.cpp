@@ -1,6 +1,8 @@
 // Application shell: start-up, theme, logo, control bar, keyboard map, quit and reset.
 
 #include "Zelto_winMain.h"
+
+#include <QFontMetrics>
 #include "Zelto_desk.h"
 
 #include <QApplication>
@@ -399,7 +401,30 @@ void winMain::fMenuCrea()
                                                       texJump, labJump, butProjJump})
         w->hide();
 
+    fMenuCapt();
     fMenuAdapt(0);
+}
+
+void winMain::fMenuCapt()
+{
+    // The captions over the speed and jump read-outs: as built, or as wide as a longer text needs.
+    for (auto [l, w] : {std::pair<QLabel*, int>{texPuls, 30}, {texJump, 26}}) {
+        if (!l)
+            continue;
+        QFont f(gSystFontFami);
+        f.setPixelSize(9);
+        const int need = QFontMetrics(f).horizontalAdvance(l->text()) + 2;
+        l->resize(qMax(w, need), l->height());
+    }
+    if (texPuls && labPuls && texPuls->isVisible())
+        texPuls->move(fMenuCaptX(texPuls, labPuls), texPuls->y());
+    if (texJump && labJump && texJump->isVisible())
+        texJump->move(fMenuCaptX(texJump, labJump), texJump->y());
+}
+
+int winMain::fMenuCaptX(const QLabel* pCapt, const QLabel* pRead) const
+{
+    return pRead->x() + pRead->width() / 2 - pCapt->width() / 2;
 }
 
 void winMain::fMenuAdapt(int m)
@@ -437,16 +462,16 @@ void winMain::fMenuAdapt(int m)
         x += butProjPlay->frameGeometry().width() + 15;
         place(butProjDece, x, 3);
         x += butProjDece->frameGeometry().width();
-        place(texPuls, x + 3, 1);
         x += 5;
         place(labPuls, x, 16);
+        place(texPuls, fMenuCaptX(texPuls, labPuls), 1);
         x += labPuls->frameGeometry().width() + 5;
         place(butProjAcce, x, 3);
         x += butProjAcce->frameGeometry().width() + 10;
         place(butProjBack, x, 3);
         x += butProjBack->frameGeometry().width() + 5;
-        place(texJump, x, 1);
         place(labJump, x, 16);
+        place(texJump, fMenuCaptX(texJump, labJump), 1);
         x += labJump->frameGeometry().width() + 5;
         place(butProjJump, x, 3);
         x += butProjJump->frameGeometry().width();
@@ -644,6 +669,7 @@ void winMain::fWindExitDial()
     // The keyboard starts on the choice (the arrows change it); Return and Enter confirm.
     butExitExit->setDefault(true);
     radExitSavN->setFocus();
+    fDialFit(diaExit);
 
     fDialExec(diaExit);
 }

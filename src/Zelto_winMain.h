@@ -295,6 +295,9 @@ public:
     // ---- control bar
     void fMenuCrea();
     void fMenuAdapt(int m);
+    // Sizes the captions over the speed and jump read-outs for their texts, centred on them.
+    void fMenuCapt();
+    int fMenuCaptX(const QLabel* pCapt, const QLabel* pRead) const;
 
     // ---- display lines and geometry
     void fRowsCrea();
@@ -489,6 +492,9 @@ public:
     QString fFlogPath() const;
     // Closes the file info window if it is open.
     void fFileInfoShut();
+    // The open file info window's title and captions from the language table in force, the
+    // caption column as wide as they need.
+    void fFileInfoLang();
 
     // ---- editing, undo and saving titles
     // The edits held for undo, entries 1 to kEditKeep (0 is not used); entry gGridModi is the
@@ -576,6 +582,7 @@ public:
     // The help page's HTML: the other language's page when that language is in use and its file
     // can be read, else the built-in English one.
     QString fHelpFileRead();
+    QString fHelpTitl() const;
     // Closes the help window if it is open.
     void fHelpShut();
 
@@ -831,6 +838,11 @@ public:
     void fSettText(QWidget* w);
     // Every text of the settings window again from the language table in force.
     void fSettLang();
+    // Lays the settings window out for the texts it shows: from the places it was built with,
+    // groups grow to their buttons, headings and their groups move right where a column before
+    // them needs the room, the Advanced page's grid moves right of its row names, and the window
+    // grows to hold its pages and tabs. With texts that fit, everything stays where it was built.
+    void fSettFit();
     butToolX* fSettTool(QWidget* pPare, const char* sIcon, const char* sKey, int iX, int iY);
 
     // ---- Save / Load page and settings sets

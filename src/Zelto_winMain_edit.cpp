@@ -128,6 +128,7 @@ void winMain::fGridEdit(int iR, int iC)
 
     gGridEditSave = false;
     edit->setFocus();
+    fDialFit(diaEdit);
     fDialExec(diaEdit);
     const bool changed = gGridEditSave && edit->isModified();
     const QString text = edit->text();
@@ -277,6 +278,10 @@ bool winMain::fGridSave()
     if (!gFile.isEmpty())
         d.selectFile(QFileInfo(gFile).fileName());
     d.setAcceptMode(QFileDialog::AcceptSave);
+    // The theme's column header blends into the title grid; here it has to be read.
+    d.setStyleSheet("QHeaderView::section:horizontal {background-color:#151515;color:#aaaaaa;border:none;"
+                    "border-bottom:1px solid #0055aa;padding-left:4px;}");
+    fFileCols(&d);
     const QString name = fDialExec(&d) == QDialog::Accepted ? d.selectedFiles().value(0) : QString();
     if (!name.isEmpty()) {
         written = gSrtx ? fFileWritSrtx(name) : fFileWrit(name);

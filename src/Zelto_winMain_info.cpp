@@ -86,8 +86,29 @@ namespace {
 
 // Where a problem row of the table keeps the grid row of its title.
 constexpr int kInfoRows = Qt::UserRole;
+// Where a caption keeps the key of its text, so that a language switch finds it again.
+constexpr int kInfoKeys = Qt::UserRole + 1;
 
 } // namespace
+
+void winMain::fFileInfoLang()
+{
+    if (!diaInfo || !griInfo)
+        return;
+    diaInfo->labTitl->setText(fL("diaInfo"));
+    int need = 0;
+    for (int r = 0; r < griInfo->rowCount(); ++r)
+        if (QTableWidgetItem* cap = griInfo->item(r, 0)) {
+            const QString key = cap->data(kInfoKeys).toString();
+            if (!key.isEmpty())
+                cap->setText(fL(key));
+            need = qMax(need, griInfo->fontMetrics().horizontalAdvance(cap->text()) + 12);
+        }
+    // The captions whole; the values take what is left of the 560 px.
+    const int w0 = qBound(210, need, 360);
+    griInfo->setColumnWidth(0, w0);
+    griInfo->setColumnWidth(1, 560 - w0);
+}
 
 void winMain::fFileInfoShut()
 {
@@ -156,7 +177,7 @@ void winMain::fFileInfoDial()
         return item;
     };
     auto info = [&](int r, const char* key, const QString& value) {
-        cell(r, 0, fL(key), Qt::NoItemFlags, false);
+        cell(r, 0, fL(key), Qt::NoItemFlags, false)->setData(kInfoKeys, QString(key));
         cell(r, 1, value, Qt::NoItemFlags, false);
     };
     // A row of its own, inserted right after the rows in use.
@@ -182,7 +203,9 @@ void winMain::fFileInfoDial()
     for (int i = 0; i < wide.size(); ++i) {
         if (r >= griInfo->rowCount())
             insert(r);
-        cell(r, 0, i == 0 ? fL("widInfoLine") : QString(), Qt::NoItemFlags, false);
+        QTableWidgetItem* cap = cell(r, 0, i == 0 ? fL("widInfoLine") : QString(), Qt::NoItemFlags, false);
+        if (i == 0)
+            cap->setData(kInfoKeys, QStringLiteral("widInfoLine"));
         cell(r++, 1, wide.at(i), Qt::ItemIsEnabled, true);
     }
 
@@ -191,12 +214,15 @@ void winMain::fFileInfoDial()
         insert(r);
         QTableWidgetItem* cap = cell(r, 0, k == 0 ? fL("widInfoProb") : QString(), Qt::NoItemFlags, false);
         cap->setBackground(gErroBack);
-        if (k == 0)
+        if (k == 0) {
             cap->setForeground(gErroColo);
+            cap->setData(kInfoKeys, QStringLiteral("widInfoProb"));
+        }
         // The entry names its title as the file numbers it; the jump goes to that title's row.
         cell(r++, 1, problems.at(k), Qt::ItemIsEnabled, true)->setData(kInfoRows, fFileInfoProbRow(k));
     }
 
+    fFileInfoLang();
     diaInfo->show();
     diaInfo->setFocus();
 }

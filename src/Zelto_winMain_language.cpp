@@ -77,11 +77,43 @@ void winMain::fLAll()
         texPuls->setText(fL("texPuls"));
     if (texJump)
         texJump->setText(fL("texJump"));
+    fMenuCapt();
     if (labClok)
         labClok->setToolTip(fL("labClok"));
     if (labTime)
         labTime->setToolTip(fL("labTime"));
     fSettLang();
+    // The grid's icon buttons show their text as their tooltip.
+    for (auto [b, key] : std::initializer_list<std::pair<QToolButton*, const char*>>{
+             {butGridInfo, "butGridInfo"}, {butGridSave, "butGridSave"}, {butGridEdit, "butGridEdit"},
+             {butGridUndo, "butGridUndo"}, {butGridGoto, "butGridGoto"}, {butGridFind, "butGridFind"},
+             {butGridClea, "butGridClea"}, {butGridLink, "butLink"}})
+        if (b)
+            b->setText(fL(key));
+    if (gGridShow && diaGrid)
+        fGridTitle();
+    // The go-to and find dialogs look their texts up in copies of the table.
+    if (diaGrid)
+        diaGrid->fWorkLang(gLangCode, gLangText);
+    if (griText)
+        griText->fWorkLang(gLangCode, gLangText);
+    if (gInfoDial)
+        fFileInfoLang();
+    // Open pickers: their title bars, the label at the top left of the frame.
+    for (auto [pick, key] : std::initializer_list<std::pair<QFrame*, const char*>>{
+             {diaColoWind, "diaWindBack"}, {diaColoText, "diaTextColo"}, {diaColoBack, "diaRowsBack"},
+             {diaColoOutl, "diaColoOutl"}, {diaFont, "diaTextFont"}, {diaGridFont, "diaGridFont"}, {diaFile, "diaFile"}})
+        if (pick && pick->isVisible())
+            for (QLabel* l : pick->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+                if (l->pos() == QPoint(0, 0)) {
+                    l->setText(fL(key));
+                    break;
+                }
+    // An open help window: its title and the page of the language now in force.
+    if (gHelpDial && diaHelp && texHelp) {
+        diaHelp->labTitl->setText(fHelpTitl());
+        texHelp->setHtml(fHelpFileRead());
+    }
     fRowsInit();
 }
 
@@ -105,6 +137,11 @@ QString winMain::fHelpFileRead()
     return page;
 }
 
+QString winMain::fHelpTitl() const
+{
+    return fL("diaHelp") + QString::fromUtf8("  \u00b7  Zelto ") + gVers;
+}
+
 void winMain::fHelpShut()
 {
     if (diaHelp)
@@ -123,7 +160,7 @@ void winMain::fHelpDial()
     gHelpDial = true;
     const int w = 740;
     const int h = objWind.heig - (fraMenu ? fraMenu->iH : 0) - 1;
-    const QString title = fL("diaHelp") + QString::fromUtf8("  \u00b7  Zelto ") + gVers;
+    const QString title = fHelpTitl();
     if (diaHelp)
         diaHelp->deleteLater();
     diaHelp = new diaHelpSkin(winWind, fraMenu, title, w, h, 1, 1);

@@ -193,6 +193,7 @@ void winMain::fConfDial()
     // keypad too.
     butConfOkok->setDefault(true);
     pick->setFocus();
+    fDialFit(diaConf);
 
     fDialExec(diaConf);
 }
@@ -265,6 +266,8 @@ void winMain::fSettBase()
         fFileInfoShut();
     if (gHelpDial)
         fHelpShut();
+    // The language the interface is labelled in until the reset puts English back.
+    const int shown = gLang;
     gLang = 0;
     if (gAuto && gPlay)
         fAutoPaus();
@@ -310,6 +313,9 @@ void winMain::fSettBase()
     spiJumpBase->setValue(gJumpBase);
     radLangEngl->setChecked(true);
     radGridDark->setChecked(true);
+    // English is in force again: the texts on screen follow, whatever the set read next says.
+    if (shown == 1)
+        fLAll();
 }
 
 // ---------------------------------------------------------------- saving a set

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QMap>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -99,6 +101,137 @@ void winMain::fSettLang()
         radLangOthe->setText(gLangName);
         radLangOthe->adjustSize();
     }
+    fSettFit();
+}
+
+namespace {
+
+const char* const kSettBuil = "zeltoBuilt";
+
+// Where a widget of the settings window was built; kept the first time it is asked for.
+QRect fSettBuil(QWidget* w)
+{
+    const QVariant v = w->property(kSettBuil);
+    if (v.isValid())
+        return v.toRect();
+    w->setProperty(kSettBuil, w->geometry());
+    return w->geometry();
+}
+
+void fSettFixW(QWidget* w, int iW)
+{
+    w->setMinimumWidth(iW);
+    w->setMaximumWidth(iW);
+    w->resize(iW, w->height());
+}
+
+} // namespace
+
+void winMain::fSettFit()
+{
+    if (!diaSett || !tabSett)
+        return;
+    const QList<QWidget*> pages{tabRows, tabShed, tabGene, tabSave};
+    for (QWidget* p : pages)
+        for (QWidget* c : p->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            fSettBuil(c);
+
+    // Each group as wide as the texts of its controls need.
+    for (QWidget* p : pages)
+        for (grpSkin* g : p->findChildren<grpSkin*>(QString(), Qt::FindDirectChildrenOnly)) {
+            int w = fSettBuil(g).width();
+            for (QWidget* c : g->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+                if (!c->property(kSettKey).isValid())
+                    continue;
+                int right = c->geometry().right() + 1;
+                // A radio or check button's box reaches past its text: the indicator, a gap, the text.
+                if (auto* a = qobject_cast<QAbstractButton*>(c); a && !qobject_cast<QPushButton*>(c))
+                    right = a->x() + 22 + a->fontMetrics().horizontalAdvance(a->text());
+                w = qMax(w, right + 3);
+            }
+            fSettFixW(g, w);
+        }
+
+    // Display and General pages: a heading and the group below it are a column; the columns of a
+    // row keep at least a few pixels between them.
+    constexpr int kGap = 4;
+    for (QWidget* p : {tabRows, tabGene}) {
+        QMap<int, QMap<int, QLabel*>> rows; // built y, built x
+        for (QLabel* l : p->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+            if (l->property(kSettKey).isValid())
+                rows[fSettBuil(l).y()][fSettBuil(l).x()] = l;
+        const QList<grpSkin*> groups = p->findChildren<grpSkin*>(QString(), Qt::FindDirectChildrenOnly);
+        for (const QMap<int, QLabel*>& row : rows) {
+            int right = -1;
+            for (QLabel* h : row) {
+                const QRect hb = fSettBuil(h);
+                QList<QWidget*> col{h};
+                int w = h->width();
+                for (grpSkin* g : groups) {
+                    const QRect gb = fSettBuil(g);
+                    if (gb.x() == hb.x() && gb.y() > hb.y() && gb.y() <= hb.y() + 40) {
+                        col << g;
+                        w = qMax(w, g->width());
+                    }
+                }
+                const int x = right < 0 ? hb.x() : qMax(hb.x(), right + kGap);
+                for (QWidget* c : col)
+                    c->move(fSettBuil(c).x() + x - hb.x(), fSettBuil(c).y());
+                right = x + w;
+            }
+        }
+    }
+
+    // Advanced page: the row names end where the line columns begin; a longer name moves the
+    // columns right.
+    const QList<QLabel*> names{labShedShow, labShedText, labShedBack, labShedHeig, labShedSpac,
+                               labShedRota, labShedHori, labShedVert, labShedOutl};
+    int nameW = 0;
+    for (QLabel* l : names)
+        if (l)
+            nameW = qMax(nameW, l->fontMetrics().horizontalAdvance(l->text()));
+    if (labShedShow) {
+        const QRect nb = fSettBuil(labShedShow);
+        const int dx = qMax(0, nameW - nb.width());
+        for (QWidget* c : tabShed->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            const QRect cb = fSettBuil(c);
+            if (names.contains(c))
+                c->setFixedSize(nb.width() + dx, cb.height());
+            else if (cb.x() > nb.x())
+                c->move(cb.x() + dx, c->y()); // the line masks change their height and top
+        }
+    }
+
+    // The window: as wide as its widest page and its tabs need, 690 at least.
+    auto* vers = tabRows->findChild<QLabel*>(QStringLiteral("labSettVers"), Qt::FindDirectChildrenOnly);
+    const QList<QLabel*> lines{labSettLin1, labSettLin2, labSettLin4};
+    int need = 690;
+    for (QWidget* p : pages) {
+        // What a page's controls take beyond their built extent widens the window as much.
+        int now = 0, built = 0;
+        for (QWidget* c : p->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (c != vers && !lines.contains(c)) {
+                now = qMax(now, c->geometry().right() + 1);
+                built = qMax(built, fSettBuil(c).right() + 1);
+            }
+        need = qMax(need, 690 + now - built);
+    }
+    QTabBar* bar = tabSett->tabBar();
+    bar->ensurePolished();
+    int tabW = 70;
+    for (int i = 0; i < tabSett->count(); ++i)
+        tabW = qMax(tabW, bar->fontMetrics().horizontalAdvance(tabSett->tabText(i)) + 6);
+    // The theme gives every tab the same width; one that is too narrow for its text gets more.
+    bar->setStyleSheet(tabW > 70 ? QString("QTabBar::tab {width:%1px;}").arg(tabW) : QString());
+    need = qMax(need, tabSett->count() * (tabW + 8) + 10);
+    diaSett->fReWidt(need);
+    gSettWidt = need;
+    tabSett->setGeometry(3, 32, need - 4, 276);
+    for (QLabel* l : lines)
+        if (l)
+            l->resize(need - 25, l->height());
+    if (vers)
+        vers->move(need - 90, vers->y());
 }
 
 butToolX* winMain::fSettTool(QWidget* pPare, const char* sIcon, const char* sKey, int iX, int iY)
@@ -146,6 +279,7 @@ void winMain::fSettCrea()
     tabSett->addTab(tabShed, fL("tabSett1"));
     tabSett->addTab(tabGene, fL("tabSett2"));
     tabSett->addTab(tabSave, fL("tabSett3"));
+    fSettFit();
 }
 
 void winMain::fSettCreaRows()
@@ -249,6 +383,7 @@ void winMain::fSettCreaRows()
     connect(butVertBott, &QToolButton::clicked, this, &winMain::fRowsVertBot0);
 
     auto* vers = new QLabel("Version " + gVers, p);
+    vers->setObjectName(QStringLiteral("labSettVers"));
     vers->setAlignment(Qt::AlignCenter);
     vers->setStyleSheet("color:#0055aa;border:1px solid #0055aa;");
     vers->setGeometry(600, 217, 75, 25);

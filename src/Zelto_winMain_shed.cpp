@@ -246,7 +246,8 @@ void winMain::fShedVisi(int iR)
     }
     // A line the file's titles do not use cannot be shown, so its visibility button is covered too;
     // otherwise the button stays free to show the line again.
-    const int x = kShedColu[iR];
+    // The column's place, also when the page has moved it right of longer row names.
+    const int x = sho->x();
     if (gGridCols < iR)
         hide->setGeometry(x, 28, 73, 205);
     else

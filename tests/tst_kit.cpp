@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <QFontMetrics>
 #include <QHelpEvent>
+#include <QImage>
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -60,6 +61,34 @@ int lineWidth(const QString& s)
     const QFontMetrics fm(QFont(QApplication::font().family(), 11, QFont::Normal));
     int lW = int(fm.horizontalAdvance(s) / 1.25);
     return lW % 2 ? lW + 1 : lW;
+}
+
+// Width of the message label: the measure of the line that sets it, but never narrower than a
+// line needs in the label's own 11 px font with its padding.
+int labelWidth(const QString& widest, const QString& shown)
+{
+    int lW = lineWidth(widest);
+    QFont f(QApplication::font().family());
+    f.setPixelSize(11);
+    for (const QString& line : shown.split('\n'))
+        if (const int need = QFontMetrics(f).horizontalAdvance(line) + 8; need > lW)
+            lW = need + need % 2;
+    return lW;
+}
+
+// The rightmost column a label draws its text in, when it is given room.
+int inkRight(QLabel* l)
+{
+    const QSize size = l->size();
+    l->resize(size.width() + 300, size.height());
+    const QImage img = l->grab().toImage();
+    l->resize(size);
+    const int ref = img.width() - 5;
+    for (int x = ref - 1; x >= 0; --x)
+        for (int y = 0; y < img.height(); ++y)
+            if (img.pixel(x, y) != img.pixel(ref, y))
+                return x;
+    return -1;
 }
 
 } // namespace
@@ -775,7 +804,7 @@ private slots:
         QFETCH(QString, widest);
         barAt(1039);
         const int lines = shown.count('\n') + 1;
-        const int lW = lineWidth(widest);
+        const int lW = labelWidth(widest, shown);
         const int iW = qMax(lW + 20, 180);
         const int iH = lines * 18 + 50;
 
@@ -788,6 +817,8 @@ private slots:
         QCOMPARE(a.seen.labels, QStringList{shown});
         QCOMPARE(a.seen.buttons, QStringList{"OK"});
         QCOMPARE(m.labMess->geometry(), QRect((iW - lW) / 2, 10, lW, lines * 18));
+        // Every line is drawn whole.
+        QVERIFY2(inkRight(m.labMess) < m.labMess->width(), qPrintable(QString::number(inkRight(m.labMess))));
         QCOMPARE(m.bY->geometry(), QRect(iW / 2 - 35, iH - 30, 70, 20));
         QVERIFY(!m.bN);
     }

@@ -427,6 +427,22 @@ private slots:
         QVERIFY(!p.frame);
     }
 
+    // The open picker's list shows every column readably: heading visible, sizes, types and
+    // dates whole (the save dialog's list: tst_save).
+    void fileColumnsReadable()
+    {
+        QTemporaryDir here;
+        QFile big(here.filePath("a_title_file_with_a_long_name_for_the_evening_show.srt"));
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        big.write(QByteArray(200000, 'x'));
+        big.close();
+        fTouch(here.filePath("b.txt"));
+        objPick p = fOpen(File, w->winWind, w->fraMenu, here.path());
+        const QStringList cut = zt::fileColumnsCut(static_cast<diaFileSkin*>(p.frame.data())->diaFile);
+        QMetaObject::invokeMethod(p.frame, "fGridClos");
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
+    }
+
     // A path typed into File, with Return or Confirm: the text typed decides, never the list.
     void fileTyped_data()
     {

@@ -439,6 +439,32 @@ private slots:
         QVERIFY(!w->diaExit || !w->diaExit->isVisible());
         QCOMPARE(w->fGridCell(1, 3), QString("edited"));
     }
+
+    // The save dialog's list shows every column readably: the heading in a colour of its own,
+    // sizes, types and dates whole.
+    void saveDialogColumnsReadable()
+    {
+        auto w = zt::makeMain();
+        QFile big(zt::workDir() + "/a_title_file_with_a_long_name_for_the_evening_show.srt");
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        big.write(QByteArray(200000, 'x'));
+        big.close();
+        zt::load(w.get(), zt::writeFile("b.txt", "one\ntwo\n"));
+        w->fGridItemSetx("edited", 1, 3);
+        w->gGridSave = true;
+        QStringList cut{"no save dialog"};
+        zt::ModalAnswerer answer([&](QWidget* m) {
+            if (auto* fd = qobject_cast<QFileDialog*>(m)) {
+                cut = zt::fileColumnsCut(fd);
+                fd->reject();
+            } else {
+                m->close();
+            }
+        });
+        w->butGridSave->click();
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
+        QFile::remove(big.fileName());
+    }
 };
 
 ZELTO_TEST_MAIN(TestSave)

@@ -1230,6 +1230,17 @@ private slots:
         const QImage img = fShotStill("save-dialog");
         QVERIFY2(fDiff(before, img, sd.geom) > sd.geom.width() * sd.geom.height() / 20,
                  qPrintable(QString("%1 pixels changed").arg(fDiff(before, img, sd.geom))));
+        // The list's heading can be read: a blue rule under it, light text above the rule.
+        int rule = -1;
+        for (int y = sd.geom.top(); y <= sd.geom.bottom() && rule < 0; ++y)
+            if (fCount(img, 0x0055aa, QRect(sd.geom.left(), y, sd.geom.width(), 1)) > 200)
+                rule = y;
+        QVERIFY2(rule > sd.geom.top() + 20, "no heading rule in the save dialog");
+        int light = 0;
+        for (int y = rule - 18; y < rule; ++y)
+            for (int x = sd.geom.left(); x <= sd.geom.right(); ++x)
+                light += qGray(img.pixel(x, y)) > 110;
+        QVERIFY2(light > 40, qPrintable(QString("%1 light pixels in the heading").arg(light)));
         const QString saved = tmp.filePath("work/films/saved.txt");
         fKey(XK_a, true);
         fType(saved);
@@ -1246,6 +1257,75 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray text = f.readAll();
         QVERIFY2(text.startsWith("Title number 1 edited\nTitle number 2\n"), text.constData());
+    }
+
+    // A language whose texts run a third longer, in force from the start (Lang=1 in the general
+    // settings): the settings window grows for its texts and stays whole on the screen, and its
+    // Save / Load tab, clicked, shows its buttons inside their groups.
+    void longLanguage()
+    {
+        if (bTwo)
+            QSKIP("the two-monitor desktop runs twoScreens only");
+        QFile en(ZELTO_LANG_EN);
+        QVERIFY(en.open(QIODevice::ReadOnly));
+        en.readLine();
+        QByteArray table = "[Pseudo]\n";
+        while (!en.atEnd()) {
+            const QString line = QString::fromUtf8(en.readLine()).trimmed();
+            if (line.isEmpty())
+                continue;
+            QString text = line.mid(20);
+            text += text.left((text.size() * 35 + 99) / 100);
+            table += (line.left(19).trimmed().leftJustified(20, ' ') + text.left(99) + "\n").toUtf8();
+        }
+        fWrite("Zelto_Lang.txt", table);
+        QVERIFY(QDir().mkpath(tmp.filePath("home/.zelto")));
+        QFile cfg(tmp.filePath("home/.zelto/zelto.cfg"));
+        QVERIFY(cfg.open(QIODevice::WriteOnly));
+        cfg.write("Lang=1\r\n");
+        cfg.close();
+        QVERIFY(fStartZelto());
+        // The general settings are read at the start-up's third clock tick; the open window
+        // follows the language they switch to.
+        fKey(XK_s, true);
+        QRect sw;
+        QVERIFY2(fWait([&] {
+                     sw = fPanel(fShot("long-wait", false), 600);
+                     return sw.height() > 300 && sw.width() > 700;
+                 }, 12000, 250),
+                 qPrintable(QString("no grown settings window on screen: %1x%2").arg(sw.width()).arg(sw.height())));
+        QImage img = fShotStill("long-settings");
+        sw = fPanel(img, 600);
+        QVERIFY2(sw.width() > 700, qPrintable(QString("%1 wide").arg(sw.width())));
+        QVERIFY(QRect(0, 0, 1920, 1080).contains(sw));
+
+        // The tabs: the first, selected, filled blue; the others framed in grey. The last one's
+        // right border is the rightmost grey pixel of the row through the tabs.
+        const int ty = sw.top() + 32 + 12;
+        int blue = 0, last = -1;
+        for (int x = sw.left() + 2; x < sw.right() - 2; ++x) {
+            const QRgb c = img.pixel(x, ty) & 0xffffff;
+            blue += c == 0x0055aa;
+            if (c == 0x555555)
+                last = x;
+        }
+        QVERIFY2(blue > 40 && last > sw.left() + 3 * blue, qPrintable(QString("tabs: %1 blue, last at %2").arg(blue).arg(last)));
+        fClick(QPoint(last - 20, ty));
+        img = fShotStill("long-save-load");
+        // The page's two groups (#222222) hold the save and load buttons; every group ends inside
+        // the window, and the load group's buttons, white text on it, end before its right edge.
+        int groupRight = -1;
+        for (int y = sw.top() + 70; y < sw.bottom() - 2; ++y)
+            for (int x = sw.right() - 3; x > sw.left(); --x)
+                if ((img.pixel(x, y) & 0xffffff) == 0x222222) {
+                    groupRight = qMax(groupRight, x);
+                    break;
+                }
+        QVERIFY2(groupRight > sw.left() + 300 && groupRight < sw.right() - 3,
+                 qPrintable(QString("groups reach %1 in %2..%3").arg(groupRight).arg(sw.left()).arg(sw.right())));
+        fKey(XK_s, true);
+        QVERIFY2(fWait([&] { return fPanel(fShot("long-closed", false), 600).isNull(); }, 5000, 250),
+                 "the settings window stayed open");
     }
 
     // The show keys work whatever control has the keyboard: a grid button reached with Tab, a

@@ -2,6 +2,11 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QImage>
+#include <QSet>
+#include <QTreeView>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -249,6 +254,54 @@ void ModalAnswerer::poll()
         call(m);
         break;
     }
+}
+
+// What a file dialog's detail list cuts short or hides once its folder is read: a column whose
+// texts or heading are wider than the column, or a heading drawn in one colour only (its text
+// in the colour of its ground).
+QStringList fileColumnsCut(QFileDialog* d)
+{
+    auto* tree = d->findChild<QTreeView*>("treeView");
+    if (!tree)
+        return {"no detail list"};
+    QAbstractItemModel* m = tree->model();
+    // The sizes and dates come in after the names, from the model's own thread.
+    const bool read = QTest::qWaitFor([&] {
+        const QModelIndex root = tree->rootIndex();
+        const int rows = m->rowCount(root);
+        bool big = false;
+        for (int r = 0; r < rows; ++r) {
+            if (m->index(r, 3, root).data().toString().isEmpty())
+                return false;
+            big = big || m->index(r, 1, root).data().toString().contains("KiB");
+        }
+        return rows >= 2 && big;
+    });
+    if (!read)
+        return {"folder not read"};
+    QCoreApplication::processEvents();
+    QStringList cut;
+    QHeaderView* head = tree->header();
+    // The width each column's texts need, as the list measures them.
+    const QAbstractItemView* list = tree;
+    for (int c = 0; c < m->columnCount(tree->rootIndex()); ++c) {
+        const QString name = m->headerData(c, Qt::Horizontal).toString();
+        const int need = list->sizeHintForColumn(c);
+        if (c > 0 && tree->columnWidth(c) < need)
+            cut << QString("%1: texts need %2, have %3").arg(name).arg(need).arg(tree->columnWidth(c));
+        if (head->sectionSize(c) < head->sectionSizeHint(c))
+            cut << QString("%1: heading needs %2, has %3").arg(name).arg(head->sectionSizeHint(c)).arg(head->sectionSize(c));
+    }
+    // The heading's text stands in the left part of its section; the sort mark is at the right.
+    const QImage shot = head->grab().toImage();
+    const int x0 = head->sectionViewportPosition(0);
+    QSet<QRgb> colours;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = x0; x < x0 + head->sectionSize(0) * 6 / 10 && x < shot.width(); ++x)
+            colours.insert(shot.pixel(x, y));
+    if (colours.size() < 2)
+        cut << "the heading shows no text";
+    return cut;
 }
 
 } // namespace zt

@@ -17,6 +17,8 @@
 
 #include "Zelto_winMain.h"
 
+class QFileDialog;
+
 namespace zt {
 
 // Folders of this run (made before the application object).
@@ -66,6 +68,12 @@ private:
 // Opens a title file the way the file picker hands it over, and confirms the settings choice
 // that follows (see ConfAnswerer).
 void load(winMain* w, const QString& path, const std::function<void(winMain*)>& choose = {});
+
+// What the detail list of a file dialog cuts short or hides once its folder is read (it waits for
+// the folder, which must hold at least two files, one of them over 1 KiB): a column whose
+// texts or heading are wider than the column, a heading drawn in one colour only. Empty when all
+// is readable.
+QStringList fileColumnsCut(QFileDialog* d);
 
 // The texts of grid row r, columns 0 to 6.
 QStringList rowTexts(winMain* w, int r);
