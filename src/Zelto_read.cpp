@@ -216,6 +216,22 @@ bool fFileBytes(QFile& file, QByteArray& bytes, QString& sWhy)
         bytes.clear();
         return false;
     }
+    // The lines as fFileSplit cuts them: a last line without an end counts.
+    const char* p = bytes.constData();
+    const qsizetype n = bytes.size();
+    qint64 lines = 0;
+    for (qsizetype i = 0; i < n; ++i)
+        if (p[i] == '\n' || (p[i] == '\r' && (i + 1 >= n || p[i + 1] != '\n')))
+            ++lines;
+    if (n > 0 && p[n - 1] != '\n' && p[n - 1] != '\r')
+        ++lines;
+    if (lines > kLineMost) {
+        sWhy = QStringLiteral("File too long (%1 lines): title files of more than %2 lines are not read.")
+                   .arg(lines)
+                   .arg(kLineMost);
+        bytes.clear();
+        return false;
+    }
     return true;
 }
 

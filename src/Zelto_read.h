@@ -22,8 +22,15 @@ class QFile;
 // titles a few MB: a file of more than 64 MB is no title file, and reading it whole (a gigabyte
 // of it, or a device that never ends) would take the memory of the machine.
 constexpr qint64 kFileMost = qint64(64) << 20;
-// The bytes of a file opened for reading, unless it holds more than kFileMost of them: false then,
-// or when reading fails, with the reason, in a sentence, in sWhy.
+// The most lines of a title file read. Every line of a plain-text file is a title, and a title
+// costs the grid more than a kilobyte, however short its line: 64 MB of empty lines would be 64
+// million titles. A film has some 1,500 titles (6,000 SubRip lines); a million lines is a
+// hundred films.
+constexpr qint64 kLineMost = 1000000;
+// The bytes of a file opened for reading, unless it holds more than kFileMost of them or more
+// than kLineMost lines (line ends counted in the bytes: LF, CR LF, a lone CR, so that a CR LF of
+// a UTF-16 file counts twice): false then, or when reading fails, with the reason, in a
+// sentence, in sWhy.
 bool fFileBytes(QFile& file, QByteArray& bytes, QString& sWhy);
 
 // Font weights between the settings files' scale 0 ... 99 (50 normal, 75 bold) and Qt's 100 ... 1000.

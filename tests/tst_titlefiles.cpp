@@ -255,8 +255,22 @@ private slots:
 
     // A file larger than any title file is refused before it is read, with the path and why; the
     // file before stays in the grid, and the paths name it.
+    void fileOverTheLimitIsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("bytes"); // empty: a sparse file one byte over the size
+        QTest::addColumn<QString>("why");
+        QTest::newRow("too large") << QByteArray()
+                                   << "File too large (67108865 bytes): title files of more than 64 MB (67108864 bytes) "
+                                      "are not read.";
+        QTest::newRow("too many lines")
+            << QByteArray(int(kLineMost) + 1, '\n')
+            << "File too long (1000001 lines): title files of more than 1000000 lines are not read.";
+    }
+
     void fileOverTheLimitIsRefused()
     {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, why);
         auto w = zt::makeMain();
         const QString good = zt::writeFile("good.txt", "one\ntwo\n");
         zt::load(w.get(), good);
@@ -264,15 +278,15 @@ private slots:
         {
             QFile f(big);
             QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            QVERIFY(f.resize(kFileMost + 1));
+            if (bytes.isEmpty())
+                QVERIFY(f.resize(kFileMost + 1));
+            else
+                QCOMPARE(f.write(bytes), bytes.size());
         }
         zt::ModalAnswerer answer(zt::ModalAnswerer::Kind::ClickText, "OK");
         zt::load(w.get(), big);
         QCOMPARE(answer.all.size(), 1);
-        QCOMPARE(answer.seen.labels.join("\n").split("\n"),
-                 QStringList({"Can't read file:", big,
-                              "File too large (67108865 bytes): title files of more than 64 MB (67108864 bytes) are "
-                              "not read."}));
+        QCOMPARE(answer.seen.labels.join("\n").split("\n"), QStringList({"Can't read file:", big, why}));
         QCOMPARE(w->gFile, good);
         QVERIFY(!w->gSrtx);
         QCOMPARE(w->gRowsMaxi, 3);
