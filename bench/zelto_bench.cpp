@@ -9,11 +9,13 @@
 //     the real timers, how late each title's first paint on the display comes after its time in,
 //     and each blank after its time out, plain and outlined;
 //   - peak memory after loading 50,000 titles and after a second file of 50,000 over it (in a child
-//     run of this program, so that nothing measured before counts).
+//     run of this program, so that nothing measured before counts);
+//   - files near the size limit of title files and past it: the checker's status, time and peak
+//     memory, and the window's peak memory, each in a child process of its own.
 // It runs headless and touches nothing of the user's: offscreen platform (unless one is set), HOME
 // and the working folder in a temporary folder, every modal dialog answered at once.
 //
-//   zelto_bench [--no-clock] [--only=reading|stepping|memory|clock|timing] [--cpus=N] [--memory=A,B]
+//   zelto_bench [--no-clock] [--only=reading|stepping|memory|large|clock|timing] [--cpus=N] [--memory=A,B]
 //     --no-clock  skips the two measurements that run in real time: the clock (two minutes) and the
 //                 titles on their times (45 s)
 //     --only=X    runs one measurement (for profiling)
@@ -26,6 +28,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMap>
@@ -49,11 +52,20 @@
 #include <memory>
 #include <vector>
 
+#include <fcntl.h>
 #include <sched.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "Zelto_draw.h"
+#include "Zelto_read.h"
 #include "Zelto_winMain.h"
+
+// Without the checker's target, the one on the PATH.
+#ifndef ZELTO_CHECK_BIN
+#define ZELTO_CHECK_BIN "zelto-check"
+#endif
 
 #ifndef ZELTO_BUILD_TYPE
 #define ZELTO_BUILD_TYPE "unknown"
@@ -693,6 +705,116 @@ void benchMemory()
                 qPrintable(got.value("titles2", "?")));
 }
 
+// ---------------------------------------------------------------- files near the size limit
+
+// Runs the checker on one file and returns its exit status, seconds and peak RSS in kB (from
+// wait4, so that only this child counts).
+struct objChild {
+    int stat = -1;
+    double secs = 0;
+    long peak = 0;
+};
+
+objChild runCheck(const QString& path)
+{
+    objChild c;
+    QElapsedTimer t;
+    t.start();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int devnull = open("/dev/null", O_WRONLY);
+        if (devnull >= 0) {
+            dup2(devnull, 1);
+            dup2(devnull, 2);
+        }
+        const QByteArray file = path.toLocal8Bit();
+        execlp(ZELTO_CHECK_BIN, ZELTO_CHECK_BIN, file.constData(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    struct rusage ru {};
+    if (pid > 0 && wait4(pid, &status, 0, &ru) == pid) {
+        c.stat = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        c.peak = ru.ru_maxrss;
+    }
+    c.secs = t.elapsed() / 1000.0;
+    return c;
+}
+
+// The same file read by the window, in a fresh child run of this program (--memory).
+QString programPeak(const QString& path)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--memory=") + path});
+    p.waitForFinished(600000);
+    QString base, peak;
+    for (const QString& line : QString::fromLocal8Bit(p.readAllStandardOutput()).split('\n')) {
+        if (line.startsWith("memory-base "))
+            base = line.mid(12);
+        if (line.startsWith("memory-peak1 "))
+            peak = line.mid(13);
+    }
+    return peak + " (start-up " + base + ")";
+}
+
+void benchLarge()
+{
+    std::printf("\nFiles near the limits of %lld bytes and %lld lines, and past them (the checker's peak\n"
+                "RSS from wait4 of its own child process; the window's VmHWM in a fresh child run of this\n"
+                "program):\n",
+                static_cast<long long>(kFileMost), static_cast<long long>(kLineMost));
+    const qint64 near = kFileMost - (qint64(1) << 20);
+    struct objFile {
+        const char* name;
+        QString path;
+    };
+    QList<objFile> files;
+    {
+        // SubRip files of 10,000 titles one after the other, as many as the line limit takes.
+        const QByteArray srt = makeSrt(10000);
+        const qint64 lines = srt.count('\n');
+        QByteArray all;
+        qint64 total = 0;
+        for (; total + lines <= kLineMost; total += lines)
+            all += srt;
+        files << objFile{"SubRip, titles to the line limit", writeFile(QStringLiteral("near.srt"), all)};
+    }
+    {
+        // A million titles of one line each, as long as the size limit lets them be.
+        const QByteArray one = QByteArray("We waited for a sign that never came, and then it came. ").left(62) + "\n";
+        files << objFile{"plain text, 1,000,000 titles", writeFile(QStringLiteral("near-titles.txt"), one.repeated(int(kLineMost)))};
+        files << objFile{"plain text, 1,000,000 empty", writeFile(QStringLiteral("near-empty.txt"), QByteArray(int(kLineMost), '\n'))};
+    }
+    {
+        QByteArray line;
+        line.reserve(near);
+        while (line.size() + 27 <= near)
+            line += "Lorem ipsum dolor sit amet ";
+        files << objFile{"plain text, one line of words", writeFile(QStringLiteral("near-line.txt"), line)};
+    }
+    for (const auto& [name, size] : {std::pair<const char*, qint64>{"NUL bytes (sparse), one line", near},
+                                     std::pair<const char*, qint64>{"1 byte over the limit (sparse)", kFileMost + 1},
+                                     std::pair<const char*, qint64>{"a gigabyte (sparse)", qint64(1) << 30}}) {
+        const QString path = QDir::currentPath() + QString("/sparse-%1.txt").arg(size);
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || !f.resize(size))
+            qFatal("cannot make %s", qPrintable(path));
+        files << objFile{name, path};
+    }
+    files << objFile{"1 line over the limit", writeFile(QStringLiteral("over-lines.txt"), QByteArray(int(kLineMost) + 1, '\n'))};
+    std::printf("  %-32s %10s %7s %8s %11s %6s  %s\n", "file", "bytes", "status", "seconds", "peak kB", "x size",
+                "window peak");
+    for (const objFile& f : files) {
+        const qint64 size = QFileInfo(f.path).size();
+        const objChild c = runCheck(f.path);
+        const QString win = c.stat == 2 ? QStringLiteral("refused") : programPeak(f.path);
+        std::printf("  %-32s %10lld %7d %8.2f %11ld %6.1f  %s\n", f.name, static_cast<long long>(size), c.stat, c.secs,
+                    c.peak, double(c.peak) * 1024 / double(size), qPrintable(win));
+        QFile::remove(f.path);
+    }
+}
+
 // Pins this process to the first n CPUs it may run on; the threads started later (Qt's and the
 // drawing threads) inherit the set. Returns the CPUs it runs on, as a list.
 QString pinCpus(int n)
@@ -742,7 +864,7 @@ int main(int argc, char** argv)
         else if (a.startsWith("--only="))
             only = a.mid(7);
         else {
-            std::fprintf(stderr, "usage: zelto_bench [--no-clock] [--only=reading|stepping|memory|clock|timing] [--cpus=N]\n");
+            std::fprintf(stderr, "usage: zelto_bench [--no-clock] [--only=reading|stepping|memory|large|clock|timing] [--cpus=N]\n");
             return 2;
         }
     }
@@ -802,6 +924,8 @@ int main(int argc, char** argv)
         benchStepping(w.get());
     if (wanted("memory"))
         benchMemory();
+    if (wanted("large"))
+        benchLarge();
     if (noClock)
         std::printf("\nTitle clock and titles on their times: skipped (--no-clock)\n");
     if (!noClock && wanted("timing"))

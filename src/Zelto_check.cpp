@@ -126,11 +126,9 @@ objCheck fCheckFile(const QString& sFile, const QString& sHome, int iWidt)
         c.erro = f.errorString();
         return c;
     }
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
-        c.erro = f.errorString();
+    QByteArray bytes;
+    if (!fFileBytes(f, bytes, c.erro))
         return c;
-    }
     return fCheckBytes(sFile, bytes, fCheckSets(sFile, sHome, iWidt));
 }
 

@@ -16,10 +16,30 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyledItemDelegate>
 #include <QTableWidgetItem>
 #include <QToolButton>
 
 namespace {
+
+// Paints a cell as the style does; of a text far longer than a cell can show (a file of one line
+// of megabytes), only its beginning goes to the style, which would lay the whole text out on
+// every paint of the cell. The cell itself keeps the whole text.
+class objGridDele : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    // More than the widest column shows of a line, at any font the grid offers.
+    static constexpr qsizetype kCellMost = 4000;
+    QString displayText(const QVariant& value, const QLocale& locale) const override
+    {
+        if (value.typeId() == QMetaType::QString) {
+            const QString s = value.toString();
+            if (s.size() > kCellMost)
+                return QStyledItemDelegate::displayText(s.left(kCellMost), locale);
+        }
+        return QStyledItemDelegate::displayText(value, locale);
+    }
+};
 
 // The whole desktop; the full-screen window covers it, so the frame is kept inside it.
 QRect fDesk()
@@ -325,6 +345,7 @@ diaGridC::diaGridC(diaGridSkin* parent, QWidget* wind, QFrame* menu) : QTableWid
     gFindFrom = 0;
     // The style's smallest column is wider than the 20 px mark column.
     horizontalHeader()->setMinimumSectionSize(0);
+    setItemDelegate(new objGridDele(this));
 }
 
 void diaGridC::fWorkLang(QStringList pCode, QStringList pText)

@@ -81,6 +81,11 @@ int numericReference(const QString& s, qsizetype i, char32_t* out)
 // Longest run of characters without a blank that goes to the layout engine in one piece.
 constexpr int kLongestRun = 2000;
 
+// The most characters of a line that go to the layout engine: more than a line's picture can
+// show on any screen, wrapped or not, and a few milliseconds of layout. A longer line (a file of
+// one line of megabytes) is drawn as its first so many characters, never laid out whole.
+constexpr int kShowMost = 20000;
+
 // Length of a named reference "&name;" starting at s[i], or 0.
 int namedReference(const QString& s, qsizetype i)
 {
@@ -100,11 +105,12 @@ QString fLineSafe(const QString& sText)
     // next ">" (or to the end when none follows), is dropped here, so the rich-text engine never
     // acts on markup from a title file. Blank runs are collapsed here as well, across dropped tags.
     QString out;
-    out.reserve(sText.size() + 16);
+    out.reserve(qMin<qsizetype>(sText.size(), kShowMost) + 16);
     bool haveText = false;       // a visible character has been written
     bool lastBlank = false;      // the last text written is a collapsed blank
     qsizetype blankAt = -1;      // where that blank is, to drop it when nothing follows
     int run = 0;                 // characters since the last blank
+    int shown = 0;               // characters written
 
     auto putBlank = [&] {
         run = 0;
@@ -124,6 +130,7 @@ QString fLineSafe(const QString& sText)
             run = 1;
         }
         out += piece;
+        ++shown;
         haveText = true;
         lastBlank = false;
     };
@@ -153,7 +160,7 @@ QString fLineSafe(const QString& sText)
 
     const qsizetype n = sText.size();
     qsizetype i = 0;
-    while (i < n) {
+    while (i < n && shown < kShowMost) {
         const QChar c = sText.at(i);
         if (c == QLatin1Char('<')) {
             const qsizetype end = sText.indexOf(QLatin1Char('>'), i + 1);

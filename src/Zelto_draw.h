@@ -32,7 +32,8 @@ struct objRows {
     double rota = 0.0;
 };
 
-// The line's text with every tag but the three style tags removed.
+// The line's text with every tag but the three style tags removed, as the picture lays it out: of
+// a line far longer than any picture shows, its beginning only.
 QString fLineSafe(const QString& sText);
 
 // The picture of one line, drawn from its record at the given size; with bTile the outlined copy

@@ -183,6 +183,58 @@ int fSrtxTime(const QString& sText, int iFrom)
 
 } // namespace
 
+// ---------------------------------------------------------------- the bytes of a file
+
+bool fFileBytes(QFile& file, QByteArray& bytes, QString& sWhy)
+{
+    bytes.clear();
+    auto tooLarge = [&sWhy, &bytes](qint64 size) {
+        sWhy = QStringLiteral("File too large (%1 bytes): title files of more than %2 MB (%3 bytes) are not read.")
+                   .arg(size > 0 ? QString::number(size) : QStringLiteral("more than %1").arg(kFileMost))
+                   .arg(kFileMost >> 20)
+                   .arg(kFileMost);
+        bytes.clear();
+        return false;
+    };
+    if (!file.isSequential()) {
+        if (file.size() > kFileMost)
+            return tooLarge(file.size());
+        bytes.reserve(qsizetype(file.size()));
+    }
+    // In pieces, never past the limit: a file that grows while it is read, or a device that
+    // tells no size, stops there.
+    for (;;) {
+        const QByteArray piece = file.read(qMin<qint64>(qint64(1) << 20, kFileMost + 1 - bytes.size()));
+        if (piece.isEmpty())
+            break;
+        bytes += piece;
+        if (bytes.size() > kFileMost)
+            return tooLarge(file.isSequential() ? 0 : file.size());
+    }
+    if (file.error() != QFileDevice::NoError) {
+        sWhy = file.errorString();
+        bytes.clear();
+        return false;
+    }
+    // The lines as fFileSplit cuts them: a last line without an end counts.
+    const char* p = bytes.constData();
+    const qsizetype n = bytes.size();
+    qint64 lines = 0;
+    for (qsizetype i = 0; i < n; ++i)
+        if (p[i] == '\n' || (p[i] == '\r' && (i + 1 >= n || p[i + 1] != '\n')))
+            ++lines;
+    if (n > 0 && p[n - 1] != '\n' && p[n - 1] != '\r')
+        ++lines;
+    if (lines > kLineMost) {
+        sWhy = QStringLiteral("File too long (%1 lines): title files of more than %2 lines are not read.")
+                   .arg(lines)
+                   .arg(kLineMost);
+        bytes.clear();
+        return false;
+    }
+    return true;
+}
+
 // ---------------------------------------------------------------- settings lines
 
 // Font weights in settings files are on the scale 0 ... 99 (50 normal, 75 bold); Qt's run from
@@ -394,9 +446,59 @@ int objTextWidt::fWidt(QStringView sText, const QString* pOwn)
     const qsizetype n = sText.size();
     if (n == 0)
         return 0;
-    auto whole = [&] { return pOwn ? mMetr.horizontalAdvance(*pOwn) : mMetr.horizontalAdvance(sText.toString()); };
-    if (!bWord)
-        return whole();
+    if (n > kWholMost)
+        return fLong(sText);
+    qint64 sum = 0;
+    if (bWord && fSum(sText, sum))
+        // Rounded as Qt rounds its fixed-point width to whole pixels.
+        return int((sum + 32) >> 6);
+    return pOwn ? mMetr.horizontalAdvance(*pOwn) : mMetr.horizontalAdvance(sText.toString());
+}
+
+int objTextWidt::fLong(QStringView sText)
+{
+    // Qt adds advances up in a 32-bit fixed-point number, which wraps past 33 million pixels, and
+    // shapes a line in one piece: a line of megabytes comes out negative, after seconds and a
+    // gigabyte. Pieces of a few thousand characters, cut after a blank where there is one, are
+    // each measured as a line is, and added up here in 64 bits. Such a line is hundreds of screens
+    // wide, where a pixel more or less at a cut says nothing. Shaping costs up to a microsecond
+    // a character (unknown characters, some scripts): past kMeasMost characters the rest of the
+    // line counts at the mean advance of what was measured.
+    const qsizetype n = sText.size();
+    const char16_t* p = sText.utf16();
+    qint64 sum = 0;
+    qsizetype from = 0;
+    while (from < n && from < kMeasMost) {
+        qsizetype to = qMin(n, from + kWholMost);
+        if (to < n) {
+            qsizetype at = to;
+            while (at > from + kWholMost / 2 && p[at - 1] != u' ')
+                --at;
+            if (p[at - 1] == u' ') {
+                to = at;
+            } else {
+                // No blank near the end: never between the halves of a surrogate pair, nor in
+                // front of a mark or a joiner, which belong to the character before them.
+                while (to > from + 1
+                       && (QChar::isLowSurrogate(p[to]) || QChar::isMark(p[to]) || p[to] == 0x200C || p[to] == 0x200D))
+                    --to;
+            }
+        }
+        const QStringView part = sText.mid(from, to - from);
+        qint64 s = 0;
+        if (!(bWord && fSum(part, s)))
+            s = fFixe(part);
+        sum += s;
+        from = to;
+    }
+    if (from < n)
+        sum = qint64(double(sum) / double(from) * double(n));
+    return int(qMin<qint64>((sum + 32) >> 6, std::numeric_limits<int>::max()));
+}
+
+bool objTextWidt::fSum(QStringView sText, qint64& rSum)
+{
+    const qsizetype n = sText.size();
     // One script at most (Qt shapes a run of one script at a time; common characters take the
     // script of the letters around them), and only characters known to be safe. On the way, the
     // words with their blanks after them: where each starts, its hash, whether it has a letter
@@ -412,12 +514,12 @@ int objTextWidt::fWidt(QStringView sText, const QString* pOwn)
         for (; i < n && p[i] != u' '; ++i) {
             const char16_t u = p[i];
             if (u >= kSafeSize)
-                return whole();
+                return false;
             unsigned char sc = mChar[u];
             if (sc == 0)
                 sc = fChar(u);
             if (sc == kUnsafe)
-                return whole();
+                return false;
             h = (h ^ u) * kHashStep;
             if (sc == common)
                 continue;
@@ -425,7 +527,7 @@ int objTextWidt::fWidt(QStringView sText, const QString* pOwn)
             if (line == common)
                 line = sc;
             else if (sc != line)
-                return whole();
+                return false;
         }
         for (; i < n && p[i] == u' '; ++i)
             h = (h ^ u' ') * kHashStep;
@@ -453,8 +555,8 @@ int objTextWidt::fWidt(QStringView sText, const QString* pOwn)
         }
     }
     sum += fWord(sText.mid(mWords[seg].from), segHash);
-    // Rounded as Qt rounds its fixed-point width to whole pixels.
-    return int((sum + 32) >> 6);
+    rSum = sum;
+    return true;
 }
 
 // ---------------------------------------------------------------- encoding and lines
@@ -762,9 +864,12 @@ QList<QStringList> objFileRead::fFileReadSrtxRows(const QStringList& lLines, int
 void objFileRead::fFileMaxiMeas(const QFont& mFont, const std::function<QString(int, int)>& pCell)
 {
     const QFontMetrics fm(mFont);
+    objTextWidt widt(mFont);
     for (int p = 0; p < 9; ++p) {
         const QString t = fGridTextClean(pCell(gFileMaxiRows[p], gFileMaxiColo[p]));
-        gFileMaxiLeng[p] = int(fm.horizontalAdvance(t) / 1.1);
+        // A line too long for Qt's measure is measured as the reading measured it.
+        const int w = t.size() > objTextWidt::kWholMost ? widt.fWidt(t) : fm.horizontalAdvance(t);
+        gFileMaxiLeng[p] = int(w / 1.1);
     }
 }
 

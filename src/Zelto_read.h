@@ -16,6 +16,23 @@
 #include <functional>
 #include <vector>
 
+class QFile;
+
+// The largest title file read, in bytes. A feature film's SubRip file is some 100 kB and a day of
+// titles a few MB: a file of more than 64 MB is no title file, and reading it whole (a gigabyte
+// of it, or a device that never ends) would take the memory of the machine.
+constexpr qint64 kFileMost = qint64(64) << 20;
+// The most lines of a title file read. Every line of a plain-text file is a title, and a title
+// costs the grid more than a kilobyte, however short its line: 64 MB of empty lines would be 64
+// million titles. A film has some 1,500 titles (6,000 SubRip lines); a million lines is a
+// hundred films.
+constexpr qint64 kLineMost = 1000000;
+// The bytes of a file opened for reading, unless it holds more than kFileMost of them or more
+// than kLineMost lines (line ends counted in the bytes: LF, CR LF, a lone CR, so that a CR LF of
+// a UTF-16 file counts twice): false then, or when reading fails, with the reason, in a
+// sentence, in sWhy.
+bool fFileBytes(QFile& file, QByteArray& bytes, QString& sWhy);
+
 // Font weights between the settings files' scale 0 ... 99 (50 normal, 75 bold) and Qt's 100 ... 1000.
 int fWeigRead(int file);
 int fWeigWrit(int qt);
@@ -39,12 +56,20 @@ bool fConfFont(QFont& rFont, const QString& sField, const QString& sValu, const 
 // whole.
 class objTextWidt {
 public:
+    // Lines longer than this are measured in pieces (see fLong); widths larger than an int holds
+    // come out as the largest int.
+    static constexpr qsizetype kWholMost = 10000;
+    // Of a longer line, this many characters are measured, and the rest counted at their mean.
+    static constexpr qsizetype kMeasMost = 200000;
     explicit objTextWidt(const QFont& font);
     int fWidt(const QString& sText);
     int fWidt(QStringView sText);
 
 private:
     int fWidt(QStringView sText, const QString* pOwn);
+    int fLong(QStringView sText);
+    // The line's advance in 1/64 pixel, added up by its words; false when it must be measured whole.
+    bool fSum(QStringView sText, qint64& rSum);
     // Advance in 1/64 pixel, as Qt adds them up.
     qint64 fFixe(QStringView sText) const;
     // What a character below kSafeSize is to the measure by words: kUnsafe, or its script + 1.

@@ -408,6 +408,7 @@ public:
     void fFileReadWith(QList<QStringList> (objFileRead::*pRows)(const QStringList&, int&, const fStep&));
     void fFileDone();
     void fFileFail(const QFile& file);
+    void fFileFail(const QString& sWhy);
 
     // ---- playback
     void fManuInit();

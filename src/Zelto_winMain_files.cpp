@@ -85,7 +85,12 @@ void winMain::fFileConf()
 
 void winMain::fFileFail(const QFile& file)
 {
-    const QString err = file.errorString();
+    fFileFail(file.errorString());
+}
+
+void winMain::fFileFail(const QString& sWhy)
+{
+    const QString err = sWhy;
     // Saving and the log go by gFile: it must name the file that the grid shows.
     const QString tried = gFile;
     gFile = gFileShow;
@@ -103,10 +108,18 @@ bool winMain::fFileOpen(QStringList& lLines)
         fFileFail(oFile);
         return false;
     }
-    // The file before leaves the grid before this one is read: the two are never held at once.
-    fFileRese();
-    QByteArray bytes = oFile.readAll();
+    // A file too large to be a title file, or one that cannot be read, leaves the file before in
+    // the grid.
+    QByteArray bytes;
+    QString why;
+    const bool read = fFileBytes(oFile, bytes, why);
     oFile.close();
+    if (!read) {
+        fFileFail(why);
+        return false;
+    }
+    // The file before leaves the grid before this one is decoded: the two are never held at once.
+    fFileRese();
     lLines = fFileText(bytes);
     bytes = QByteArray();
 

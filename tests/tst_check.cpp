@@ -5,6 +5,7 @@
 #include "zelto_test.h"
 
 #include "Zelto_check.h"
+#include "Zelto_read.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -452,6 +453,102 @@ private slots:
         QCOMPARE(r.code, 1);
         QCOMPARE(fRead(other), fixed);
         QCOMPARE(QDir(zt::workDir()).entryList(QDir::Files), refused);
+    }
+
+    // Files are sparse: only their size costs, not the disk.
+    void sizeLimit_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("at the limit") << kFileMost << true;
+        QTest::newRow("one byte over") << kFileMost + 1 << false;
+        QTest::newRow("a gigabyte") << (qint64(1) << 30) << false;
+    }
+
+    void sizeLimit()
+    {
+        QFETCH(qint64, size);
+        QFETCH(bool, read);
+        const QString path = zt::workDir() + "/sized.txt";
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QVERIFY(f.resize(size));
+        }
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QByteArray bytes;
+        QString why;
+        QCOMPARE(fFileBytes(f, bytes, why), read);
+        QCOMPARE(bytes.size(), read ? size : 0);
+        QCOMPARE(why.isEmpty(), read);
+        if (!read)
+            QCOMPARE(why, QString("File too large (%1 bytes): title files of more than 64 MB (67108864 bytes) are not read.")
+                              .arg(size));
+        f.close();
+        QVERIFY(QFile::remove(path));
+    }
+
+    // Lines are counted as the reading cuts them: LF, CR LF, a lone CR, and a last line without
+    // an end.
+    void lineLimit_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("read");
+        const QByteArray most(int(kLineMost), '\n');
+        QTest::newRow("a million empty lines") << most << true;
+        QTest::newRow("and a last line without an end") << most + "x" << false;
+        QTest::newRow("a million CR LF lines") << QByteArray("\r\n").repeated(int(kLineMost)) << true;
+        QTest::newRow("a million and one lone CR") << QByteArray(int(kLineMost) + 1, '\r') << false;
+    }
+
+    void lineLimit()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, read);
+        QFile f(zt::writeFile("lines.txt", bytes));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QByteArray got;
+        QString why;
+        QCOMPARE(fFileBytes(f, got, why), read);
+        QCOMPARE(got.size(), read ? bytes.size() : 0);
+        if (!read)
+            QCOMPARE(why, QString("File too long (1000001 lines): title files of more than 1000000 lines are not read."));
+    }
+
+    // The checker refuses a file over the limit at once, as a file it cannot read, and goes on
+    // with the next file.
+    void fileOverTheLimitIsRefused_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("one byte over") << kFileMost + 1 << "File too large (67108865 bytes)";
+        QTest::newRow("a gigabyte") << (qint64(1) << 30) << "File too large (1073741824 bytes)";
+        QTest::newRow("one line over") << kLineMost + 1 << "File too long (1000001 lines)";
+    }
+
+    void fileOverTheLimitIsRefused()
+    {
+        QFETCH(qint64, size);
+        QFETCH(QString, why);
+        const QString big = zt::workDir() + "/big.srt";
+        {
+            // Sparse, or line ends.
+            QFile f(big);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            if (size > kLineMost + 1)
+                QVERIFY(f.resize(size));
+            else
+                QCOMPARE(f.write(QByteArray(int(size), '\n')), size);
+        }
+        const QString good = zt::writeFile("good.srt", "1\n00:00:01,000 --> 00:00:02,000\nOne\n");
+        const objRun r = fRun({big, good});
+        QVERIFY(r.done);
+        QCOMPARE(r.code, 2);
+        const QString out = QString::fromUtf8(r.out);
+        QVERIFY2(out.startsWith(big + "\n  not readable: " + why), qPrintable(out));
+        QVERIFY2(out.contains(good + "\n  encoding:"), qPrintable(out));
+        QVERIFY(QFile::remove(big));
     }
 };
 

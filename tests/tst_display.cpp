@@ -978,6 +978,21 @@ private slots:
         QVERIFY2(rest.isEmpty(), qPrintable("[" + rest.join("]\n[") + "]"));
     }
 
+    // A line of a megabyte is drawn from its beginning: what goes to the layout is cut, and the
+    // picture is that of the line's first characters; a line within the cut is drawn whole.
+    void longLineIsDrawnFromItsBeginning()
+    {
+        const QString words = QStringLiteral("Lorem ipsum <i>dolor</i> sit amet ").repeated(30000);
+        QVERIFY(winMain::fRowsTextSafe(words).size() < 40000);
+        const QString within = words.left(20000);
+        QCOMPARE(winMain::fRowsTextSafe(within).size(), winMain::fRowsTextSafe(within + "x").size() - 1);
+        objRows r = line(words);
+        r.outl = 1;
+        objRows head = r;
+        head.text = words.left(40000);
+        QCOMPARE(pict(r, 1918, 33), pict(head, 1918, 33));
+    }
+
     void sanitizedTextHoldsOnlyStyleTags()
     {
         QRandomGenerator g(77);

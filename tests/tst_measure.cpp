@@ -199,6 +199,31 @@ private slots:
         }
     }
 
+    // Lines far wider than Qt's fixed-point sum holds (33 million pixels): a run of one repeated
+    // piece measures as many times the piece, whether the line is added up by words, measured
+    // whole (a combining mark) or is one word without a blank.
+    void longLines_data()
+    {
+        QTest::addColumn<QString>("piece");
+        QTest::addColumn<int>("times");
+        QTest::newRow("words") << QStringLiteral("Lorem ipsum dolor sit amet ") << 120000;
+        QTest::newRow("words with a mark") << QStringLiteral(u"Lorem ipsum dolor sit ame\u0301t ") << 120000;
+        QTest::newRow("one word") << QStringLiteral("Wxyz") << 800000;
+    }
+
+    void longLines()
+    {
+        QFETCH(QString, piece);
+        QFETCH(int, times);
+        const QFont font(QApplication::font().family(), 22);
+        const double one = QFontMetricsF(font).horizontalAdvance(piece);
+        const double want = one * times;
+        QVERIFY(want > 40e6);
+        objTextWidt widt(font);
+        const int got = widt.fWidt(piece.repeated(times));
+        QVERIFY2(qAbs(got - want) < want / 1000, qPrintable(QStringLiteral("%1, not %2").arg(got).arg(want)));
+    }
+
     // A font whose spacing changes what blanks and letters add up to is measured whole.
     void spacedFonts()
     {

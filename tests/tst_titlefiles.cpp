@@ -7,6 +7,9 @@
 #include <QFontMetrics>
 #include <QRandomGenerator>
 
+#include <QStyledItemDelegate>
+
+#include "Zelto_read.h"
 #include "zelto_test.h"
 
 namespace {
@@ -197,6 +200,99 @@ private slots:
         // Already reported by the reader: no second message, and the display still fits the screen.
         QCOMPARE(w->fraRows->iW, 1918);
         QCOMPARE(w->fraRows->iX, 1);
+    }
+
+    // A line of megabytes (wider than Qt's fixed-point sum of 33 million pixels) in either kind of
+    // file: measured and reported as too wide, the display as wide as the screen, the line kept
+    // whole in the grid and the line record, and neither the display nor the grid lays it out
+    // whole: the cell paints from its beginning as if it held no more.
+    void lineOfMegabytes_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<QString>("problems");
+        QTest::newRow("plain text") << "long.txt" << QByteArray() << "|1 - Line is too wide";
+        QTest::newRow("SubRip") << "long.srt" << QByteArray("1\n00:00:01,000 --> 00:00:02,000\n")
+                                << QString::fromUtf8("|1 (file line 3) - Text line \u00b7 line length > 99 char."
+                                                     "|1 - Line is too wide");
+    }
+
+    void lineOfMegabytes()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, head);
+        QFETCH(QString, problems);
+        auto w = zt::makeMain();
+        // A combining mark: the line cannot be added up by its words.
+        const QString piece = QString::fromUtf8("Lorem ipsum dolor sit ame\xCC\x81t ");
+        const int times = 150000;
+        const QString line = piece.repeated(times).trimmed();
+        zt::ModalAnswerer answer(zt::ModalAnswerer::Kind::ClickText, "OK");
+        zt::load(w.get(), zt::writeFile(name, head + line.toUtf8() + "\n"));
+        QCOMPARE(answer.all.size(), 1);
+        QCOMPARE(w->gFileErro, problems);
+        const double want = QFontMetricsF(w->gRowsFont).horizontalAdvance(piece) * times / 1.1;
+        QVERIFY2(qAbs(w->gFileMaxiLeng[0] - want) < want / 100, qPrintable(QString::number(w->gFileMaxiLeng[0])));
+        QCOMPARE(w->gFileMaxiChar[0], int(line.size()));
+        QCOMPARE(w->fraRows->iW, 1918);
+        QCOMPARE(w->objRow1.widt, 1918);
+        QCOMPARE(w->fGridCell(1, 3), line);
+        // A step shows it (the timer of a SubRip file shows it at its time).
+        if (!w->gSrtx) {
+            w->fButtNext();
+            QCOMPARE(w->objRow1.text, line);
+        }
+        QVERIFY(winMain::fRowsTextSafe(line).size() < 30000);
+
+        auto* dele = qobject_cast<QStyledItemDelegate*>(w->griText->itemDelegate());
+        QVERIFY(dele);
+        QVERIFY(dele->displayText(line, QLocale()).size() < 30000);
+        w->griText->setColumnWidth(3, 600);
+        const QImage whole = w->griText->viewport()->grab().toImage();
+        w->griText->item(1, 3)->setText(line.left(5000));
+        QCOMPARE(w->griText->viewport()->grab().toImage(), whole);
+    }
+
+    // A file larger than any title file is refused before it is read, with the path and why; the
+    // file before stays in the grid, and the paths name it.
+    void fileOverTheLimitIsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("bytes"); // empty: a sparse file one byte over the size
+        QTest::addColumn<QString>("why");
+        QTest::newRow("too large") << QByteArray()
+                                   << "File too large (67108865 bytes): title files of more than 64 MB (67108864 bytes) "
+                                      "are not read.";
+        QTest::newRow("too many lines")
+            << QByteArray(int(kLineMost) + 1, '\n')
+            << "File too long (1000001 lines): title files of more than 1000000 lines are not read.";
+    }
+
+    void fileOverTheLimitIsRefused()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, why);
+        auto w = zt::makeMain();
+        const QString good = zt::writeFile("good.txt", "one\ntwo\n");
+        zt::load(w.get(), good);
+        const QString big = zt::workDir() + "/big.srt";
+        {
+            QFile f(big);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            if (bytes.isEmpty())
+                QVERIFY(f.resize(kFileMost + 1));
+            else
+                QCOMPARE(f.write(bytes), bytes.size());
+        }
+        zt::ModalAnswerer answer(zt::ModalAnswerer::Kind::ClickText, "OK");
+        zt::load(w.get(), big);
+        QCOMPARE(answer.all.size(), 1);
+        QCOMPARE(answer.seen.labels.join("\n").split("\n"), QStringList({"Can't read file:", big, why}));
+        QCOMPARE(w->gFile, good);
+        QVERIFY(!w->gSrtx);
+        QCOMPARE(w->gRowsMaxi, 3);
+        QCOMPARE(w->fGridCell(1, 3), QString("one"));
+        QVERIFY(w->gGridShow);
+        QVERIFY(QFile::remove(big));
     }
 
     void fontTooLargeForTheScreen()
