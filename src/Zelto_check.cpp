@@ -317,6 +317,12 @@ int fCheckRepairFile(const QString& sFile, const QString& sOut, bool bForce, con
         return 2;
     }
     const QFileInfo fo(sOut);
+    // A link is never written through, not even with --force: a dangling one would make the file
+    // it names, anywhere, and one to a file would write over that file under another name.
+    if (fo.isSymLink()) {
+        sSaid = sOut + ": is a symbolic link; nothing written";
+        return 2;
+    }
     const bool same = fo.exists() && fo.canonicalFilePath() == QFileInfo(sFile).canonicalFilePath();
     if (!bForce && fo.exists()) {
         sSaid = sOut + (same ? ": is the input file" : ": exists") + "; nothing written (--force writes over it)";
@@ -344,9 +350,13 @@ int fCheckRepairFile(const QString& sFile, const QString& sOut, bool bForce, con
                 + back.prob.mid(0, 3).join(" | ") + (back.prob.size() > 3 ? " | ..." : "") + "; nothing written";
         return 1;
     }
+    // Without --force the check above is not enough: a file may appear at sOut while the copy is
+    // made, and it must stay as it is.
     QString erro;
-    if (!fSaveFile(sOut, rep.bytes, &erro)) {
-        sSaid = sOut + ": cannot be written: " + erro;
+    bool there = false;
+    if (!(bForce ? fSaveFile(sOut, rep.bytes, &erro) : fSaveFileNew(sOut, rep.bytes, &erro, &there))) {
+        sSaid = sOut + (there ? QStringLiteral(": exists; nothing written (--force writes over it)")
+                              : ": cannot be written: " + erro);
         return 2;
     }
     sSaid = QString("%1: %2 titles written to %3").arg(sFile).arg(rep.titl).arg(sOut);

@@ -18,6 +18,8 @@
 
 #include "Zelto_save.h"
 
+#include <unistd.h>
+
 namespace {
 
 struct objRun {
@@ -452,6 +454,71 @@ private slots:
         QCOMPARE(r.code, 1);
         QCOMPARE(fRead(other), fixed);
         QCOMPARE(QDir(zt::workDir()).entryList(QDir::Files), refused);
+    }
+
+    // A file that appears at the target while the copy is being made is kept: the checker's own
+    // look before the repair cannot see it, the placing of the copy must. The file is made at the
+    // last moment, once the copy is written and just before it is put in place.
+    void repairTargetAppears()
+    {
+        const QString src = zt::writeFile("in.srt", "1\n00:00:01.000 --> 00:00:02.000\nOne\n");
+        const QString out = zt::workDir() + "/late.srt";
+        QFile::remove(out);
+        const QStringList before = QDir(zt::workDir()).entryList(QDir::Files | QDir::Hidden);
+        gSaveNewxHook = [](const QString& path) {
+            QFile f(path);
+            if (f.open(QIODevice::NewOnly))
+                f.write("theirs");
+        };
+        QString said;
+        const int code = fCheckRepairFile(src, out, false, zt::homeDir() + "/.zelto/", 1920, said);
+        gSaveNewxHook = nullptr;
+        QCOMPARE(code, 2);
+        QCOMPARE(fRead(out), QByteArray("theirs"));
+        QCOMPARE(said, out + ": exists; nothing written (--force writes over it)");
+        // The copy made beside it is gone.
+        QStringList want = before;
+        want << "late.srt";
+        want.sort();
+        QCOMPARE(QDir(zt::workDir()).entryList(QDir::Files | QDir::Hidden), want);
+    }
+
+    // A symbolic link as the target is never written through, with or without --force: neither
+    // the file it names (made, if it was missing) nor the link itself changes.
+    void repairSymlink_data()
+    {
+        QTest::addColumn<bool>("dangling");
+        QTest::addColumn<bool>("force");
+        QTest::newRow("dangling") << true << false;
+        QTest::newRow("dangling, --force") << true << true;
+        QTest::newRow("to a file") << false << false;
+        QTest::newRow("to a file, --force") << false << true;
+    }
+
+    void repairSymlink()
+    {
+        QFETCH(bool, dangling);
+        QFETCH(bool, force);
+        const QString src = zt::writeFile("in.srt", "1\n00:00:01.000 --> 00:00:02.000\nOne\n");
+        QDir(zt::workDir()).mkpath("elsewhere");
+        const QString aim = zt::workDir() + "/elsewhere/aim.srt";
+        QFile::remove(aim);
+        if (!dangling)
+            zt::writeFile("elsewhere/aim.srt", "keep me");
+        const QString link = zt::workDir() + "/link.srt";
+        QFile::remove(link);
+        QVERIFY(::symlink("elsewhere/aim.srt", QFile::encodeName(link).constData()) == 0);
+        QStringList args{"--repair", link, src};
+        if (force)
+            args << "--force";
+        const objRun r = fRun(args);
+        QVERIFY(r.done);
+        QCOMPARE(r.code, 2);
+        QVERIFY2(r.err.contains("is a symbolic link; nothing written"), r.err.constData());
+        QCOMPARE(QFileInfo::exists(aim), !dangling);
+        if (!dangling)
+            QCOMPARE(fRead(aim), QByteArray("keep me"));
+        QCOMPARE(QFileInfo(link).symLinkTarget(), aim);
     }
 };
 
