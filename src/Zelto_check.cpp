@@ -150,7 +150,7 @@ QString fCheckText(const objCheck& c)
     t += QString("  titles read: %1\n").arg(c.titl);
     if (c.srtx)
         t += "  last time out: " + (c.last.isEmpty() ? QStringLiteral("-") : c.last) + "\n";
-    t += "  widest lines:\n";
+    t += c.wide.isEmpty() ? QStringLiteral("  widest lines: -\n") : QStringLiteral("  widest lines:\n");
     for (const QString& s : c.wide)
         t += "    " + s + "\n";
     if (c.halt)

@@ -179,6 +179,11 @@ void winMain::fFileInfoDial()
     }
 
     const QStringList wide = fFileInfoWide();
+    // Without any, the caption stands over an empty value that goes nowhere.
+    if (wide.isEmpty()) {
+        cell(r, 0, fL("widInfoLine"), Qt::NoItemFlags, false);
+        cell(r++, 1, QString(), Qt::NoItemFlags, false);
+    }
     for (int i = 0; i < wide.size(); ++i) {
         if (r >= griInfo->rowCount())
             insert(r);

@@ -61,7 +61,7 @@ QByteArray fRead(const QString& path)
 }
 
 // The rows of the file info window's second column, from the row captioned sFrom up to the row
-// with the next caption.
+// with the next caption; an empty value (the caption of a list with nothing in it) is no row.
 QStringList fInfoRows(winMain* w, const QString& sFrom)
 {
     QStringList list;
@@ -73,7 +73,7 @@ QStringList fInfoRows(winMain* w, const QString& sFrom)
         if (!c.isEmpty())
             in = c == sFrom;
         const QTableWidgetItem* v = t->item(r, 1);
-        if (in && v)
+        if (in && v && !v->text().isEmpty())
             list << v->text();
     }
     return list;
@@ -283,6 +283,53 @@ private slots:
         QCOMPARE(r.code, 1);
         QVERIFY2(r.out.contains("    1 - Line is too wide\n"), r.out.constData());
         QCOMPARE(fRun({"--width", "wide", path}).code, 2);
+    }
+
+    // A time the timer's clock never reaches is a problem for the checker: the show would go by
+    // the title without showing it.
+    void timeOutOfRange_data()
+    {
+        QTest::addColumn<QByteArray>("times");
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("minutes 75") << QByteArray("00:75:00,000 --> 00:75:02,000") << "minutes out of range (00 to 59)";
+        QTest::newRow("seconds 60") << QByteArray("00:00:58,000 --> 00:00:60,000") << "seconds out of range (00 to 59)";
+        QTest::newRow("hours 24") << QByteArray("24:00:00,000 --> 24:00:02,000") << "hours out of range (00 to 23)";
+        QTest::newRow("end row's time out") << QByteArray("00:00:01,000 --> 99:99:99,999") << "hours out of range (00 to 23)";
+    }
+
+    void timeOutOfRange()
+    {
+        QFETCH(QByteArray, times);
+        QFETCH(QString, entry);
+        const QString p = zt::writeFile("range.srt", "1\n" + times + "\nOne\n");
+        const objRun r = fRun({p}, true);
+        QVERIFY(r.done);
+        QCOMPARE(r.code, 1);
+        const QString want = QString::fromUtf8("    1 (file line 2) - Timecode \u00b7 ") + entry + "\n";
+        QVERIFY2(QString::fromUtf8(r.out).contains(want), r.out.constData());
+    }
+
+    // A file with nothing to show has no widest line (not an entry of row 0 and line -2).
+    void noWidestLine_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("empty titles") << "blank.txt" << QByteArray("\n\n");
+        QTest::newRow("empty file") << "none.txt" << QByteArray();
+        QTest::newRow("SubRip title without text") << "bare.srt" << QByteArray("1\n00:00:01,000 --> 00:00:02,000\n\n");
+    }
+
+    void noWidestLine()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        const QString p = zt::writeFile(name, bytes);
+        const objRun r = fRun({p}, true);
+        QVERIFY(r.done);
+        QVERIFY2(r.out.contains("  widest lines: -\n  read whole:"), r.out.constData());
+        const objRun j = fRun({"--json", p}, true);
+        const QJsonObject doc = QJsonDocument::fromJson(j.out).object();
+        QCOMPARE(doc["files"].toArray().at(0).toObject()["widest"].toArray(), QJsonArray());
     }
 
     // Each repair rule, and each refusal: exit status, and the copy byte for byte or no copy at all.
