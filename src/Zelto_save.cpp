@@ -1,5 +1,7 @@
 #include "Zelto_save.h"
 
+#include "Zelto_path.h"
+
 #include <QFile>
 #include <QRandomGenerator>
 #include <QSaveFile>
@@ -9,10 +11,14 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 bool fSaveFile(const QString& pPath, const QByteArray& pBytes, QString* pErro)
 {
+    // QSaveFile cannot reach a name that is no UTF-8 (it would write under another name).
+    if (fPathEsca(pPath))
+        return fSaveFileNew(pPath, pBytes, pErro, nullptr, true);
     QSaveFile f(pPath);
     const auto fail = [&] {
         if (pErro)
@@ -65,7 +71,7 @@ bool fSaveWrit(int fd, const QByteArray& pBytes)
 
 } // namespace
 
-bool fSaveFileNew(const QString& pPath, const QByteArray& pBytes, QString* pErro, bool* pThere)
+bool fSaveFileNew(const QString& pPath, const QByteArray& pBytes, QString* pErro, bool* pThere, bool pReplace)
 {
     if (pThere)
         *pThere = false;
@@ -76,7 +82,7 @@ bool fSaveFileNew(const QString& pPath, const QByteArray& pBytes, QString* pErro
             *pThere = true;
         return false;
     };
-    const QByteArray dest = QFile::encodeName(pPath);
+    const QByteArray dest = fPathToNati(pPath);
     if (dest.isEmpty())
         return fail(ENOENT);
     // The copy is made beside the target, under a name of its own that no other file has, so that
@@ -99,12 +105,18 @@ bool fSaveFileNew(const QString& pPath, const QByteArray& pBytes, QString* pErro
     };
     if (!fSaveWrit(fd, pBytes) || ::fsync(fd) != 0)
         return drop(errno);
+    // Written over, the file keeps its permissions, as QSaveFile keeps them.
+    struct stat old;
+    if (pReplace && ::stat(dest.constData(), &old) == 0 && S_ISREG(old.st_mode) && ::fchmod(fd, old.st_mode & 07777) != 0)
+        return drop(errno);
     const int shut = ::close(fd);
     fd = -1;
     if (shut != 0)
         return drop(errno);
     if (gSaveNewxHook)
         gSaveNewxHook(pPath);
+    if (pReplace)
+        return ::rename(temp.constData(), dest.constData()) == 0 || drop(errno);
     // Put in place only where nothing is: a rename that never replaces, else (on file systems
     // without it) a second link that cannot be made over an existing entry either.
     if (::renameat2(AT_FDCWD, temp.constData(), AT_FDCWD, dest.constData(), RENAME_NOREPLACE) == 0)

@@ -15,7 +15,10 @@ bool fSaveFile(const QString& pPath, const QByteArray& pBytes, QString* pErro = 
 // at pPath at that moment, not even a symbolic link (which is never followed). Whatever appeared
 // there while the bytes were written stays as it is; the call then fails and sets *pThere (when
 // given).
-bool fSaveFileNew(const QString& pPath, const QByteArray& pBytes, QString* pErro = nullptr, bool* pThere = nullptr);
+// With pReplace the copy takes the place of whatever entry is there (a link is replaced, not
+// followed): for names that QSaveFile cannot reach.
+bool fSaveFileNew(const QString& pPath, const QByteArray& pBytes, QString* pErro = nullptr, bool* pThere = nullptr,
+                  bool pReplace = false);
 
 // When set, called by fSaveFileNew once every byte is written and just before the copy is put in
 // place: the moment at which a file that appears at the target must win. Null in the programs.

@@ -18,9 +18,23 @@
 
 #include "Zelto_save.h"
 
+#include "Zelto_path.h"
+
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
+
+// Removes, when it goes, the files named by their bytes that Qt's listings (and so the removal
+// of the test's folder) cannot see.
+struct objUnlink {
+    QList<QByteArray> paths;
+    ~objUnlink()
+    {
+        for (const QByteArray& p : paths)
+            ::unlink(p.constData());
+    }
+};
 
 struct objRun {
     bool done = false;
@@ -330,6 +344,44 @@ private slots:
         const objRun j = fRun({"--json", p}, true);
         const QJsonObject doc = QJsonDocument::fromJson(j.out).object();
         QCOMPARE(doc["files"].toArray().at(0).toObject()["widest"].toArray(), QJsonArray());
+    }
+
+    // A file whose name is no UTF-8 is checked and repaired, named by its own bytes on the command
+    // line (a shell makes them, as a terminal would pass them), and shown readably.
+    void nameNotUtf8()
+    {
+        const QByteArray dir = QFile::encodeName(zt::workDir());
+        const QByteArray bytes = "1\n00:00:01.000 --> 00:00:02.000\nOne\n";
+        const objUnlink gone{{dir + "/caf\xE9.srt", dir + "/fix\xE9.srt"}};
+        const int fd = ::open((dir + "/caf\xE9.srt").constData(), O_CREAT | O_WRONLY | O_TRUNC, 0644);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::write(fd, bytes.constData(), size_t(bytes.size())), ssize_t(bytes.size()));
+        ::close(fd);
+        ::unlink((dir + "/fix\xE9.srt").constData());
+        auto run = [](const QString& script) {
+            QProcess p;
+            p.setProcessEnvironment(zt::envNoDisplay());
+            p.start("/bin/sh", {"-c", script, ZELTO_CHECK_BIN, zt::workDir()});
+            objRun r;
+            r.done = p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit;
+            r.code = p.exitCode();
+            r.out = p.readAllStandardOutput();
+            r.err = p.readAllStandardError();
+            return r;
+        };
+        objRun r = run("exec \"$0\" \"$1/$(printf 'caf\\351.srt')\"");
+        QVERIFY(r.done);
+        QVERIFY2(r.out.startsWith((zt::workDir() + QString::fromUtf8("/caf\u00e9.srt\n")).toUtf8()), r.out.constData());
+        QVERIFY2(r.out.contains("  titles read: 1\n"), r.out.constData());
+        QCOMPARE(r.code, 1);
+        r = run("exec \"$0\" --repair \"$1/$(printf 'fix\\351.srt')\" \"$1/$(printf 'caf\\351.srt')\"");
+        QVERIFY(r.done);
+        QCOMPARE(r.code, 0);
+        QVERIFY2(r.out.endsWith(QString::fromUtf8("1 titles written to %1/fix\u00e9.srt\n").arg(zt::workDir()).toUtf8()),
+                 r.out.constData());
+        QFile fixed;
+        QVERIFY(fPathOpenRead(fixed, fPathFromNati(dir + "/fix\xE9.srt")));
+        QCOMPARE(fixed.readAll(), QByteArray("1\n00:00:01,000 --> 00:00:02,000\nOne\n\n"));
     }
 
     // Each repair rule, and each refusal: exit status, and the copy byte for byte or no copy at all.
