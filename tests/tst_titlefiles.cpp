@@ -290,18 +290,20 @@ private slots:
     }
 
     // A title file whose name is no UTF-8 (written on a Latin-1 system) opens by the path that
-    // the command line hands over; the file info shows its name readably, and the log goes
-    // beside it under the file's own bytes, not under a name of Qt's making.
+    // the command line hands over, with its own settings; the file info shows its name readably,
+    // and the log goes beside it under the file's own bytes, not under a name of Qt's making.
     void nameNotUtf8()
     {
         const QByteArray dir = QFile::encodeName(zt::workDir());
         const QByteArray nati = dir + "/caf\xE9 \x81.srt";
-        const objUnlink gone{{nati, dir + "/caf\xE9 \x81.log"}};
-        const QByteArray bytes = "1\n00:00:01,000 --> 00:00:02,000\nOne\n\n3\n00:00:03,000 --> 00:00:04,000\nTwo\n";
-        const int fd = ::open(nati.constData(), O_CREAT | O_WRONLY | O_TRUNC, 0644);
-        QVERIFY(fd >= 0);
-        QCOMPARE(::write(fd, bytes.constData(), size_t(bytes.size())), ssize_t(bytes.size()));
-        ::close(fd);
+        const objUnlink gone{{nati, dir + "/caf\xE9 \x81.log", dir + "/caf\xE9 \x81.cfg"}};
+        auto make = [](const QByteArray& path, const QByteArray& bytes) {
+            const int fd = ::open(path.constData(), O_CREAT | O_WRONLY | O_TRUNC, 0644);
+            return fd >= 0 && ::write(fd, bytes.constData(), size_t(bytes.size())) == ssize_t(bytes.size()) && ::close(fd) == 0;
+        };
+        QVERIFY(make(nati, "1\n00:00:01,000 --> 00:00:02,000\nOne\n\n3\n00:00:03,000 --> 00:00:04,000\nTwo\n"));
+        // Its own settings beside it, which the settings choice finds and reads.
+        QVERIFY(make(dir + "/caf\xE9 \x81.cfg", "JumpBase=0.5\n"));
         auto w = zt::makeMain();
         {
             zt::ModalAnswerer ok(zt::ModalAnswerer::Kind::ClickText, "OK");
@@ -309,6 +311,8 @@ private slots:
         }
         QCOMPARE(w->gRowsMaxi, 3);
         QCOMPARE(w->fGridCell(2, 3), QString("Two"));
+        QCOMPARE(w->gConf, 2);
+        QCOMPARE(w->gJumpBase, 0.5);
         w->fFileInfoDial();
         QVERIFY(w->griInfo);
         QCOMPARE(w->griInfo->item(0, 1)->text(), QString::fromUtf8("caf\u00e9 \ufffd.srt"));
