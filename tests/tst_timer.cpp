@@ -34,10 +34,18 @@ QString shown(winMain* w) { return w->objRow1.text; }
 int clock(winMain* w) { return w->timAuto.msecsSinceStartOfDay(); }
 int row(winMain* w) { return w->griText->currentRow(); }
 
+// The stopwatch out of the way: the time driven through the calls is all the real time there is,
+// so what reads the stopwatch (a pause) adds nothing until the clock is started again.
+void holdWatch(winMain* w)
+{
+    w->timSystPuls.invalidate();
+}
+
 void ticks(winMain* w, int n, qint64 ms = 100)
 {
     for (int i = 0; i < n; ++i)
         w->fAutoTick(ms * kMs);
+    holdWatch(w);
 }
 
 // A click of the mouse on a cell, as the table receives it.
@@ -79,6 +87,7 @@ QList<QPair<int, QString>> runShow(winMain* w, int ms, int phase, int jitter = 0
         if (shown(w) != seen.last().second)
             seen.append({clock(w), shown(w)});
     }
+    holdWatch(w);
     return seen;
 }
 
@@ -142,11 +151,9 @@ private slots:
         ticks(w.get(), 3);
         QCOMPARE(clock(w.get()), 1300);
         QTimer* timer = w->tmrAuto;
-        // The pause takes the real time since the last reading of the stopwatch, which the ticks
-        // driven here did not read: a few milliseconds at most.
         w->fAutoStar();
         const int paused = clock(w.get());
-        QVERIFY(paused >= 1300 && paused < 1300 + 100);
+        QCOMPARE(paused, 1300);
         QVERIFY(!w->gPlay);
         QVERIFY(w->gInit);
         QVERIFY(!timer->isActive());
@@ -196,9 +203,11 @@ private slots:
         // Real nanoseconds as the clock counts them at this speed, in whole milliseconds.
         const auto scaled = [acce](qint64 ns) { return int(ns * (100 + acce) / 100 / kMs); };
 
+        // The stopwatch's last reading `since` ms before it started.
         QElapsedTimer spent;
         spent.start();
-        w->gAutoLast = w->timSystPuls.nsecsElapsed() - since * kMs;
+        w->timSystPuls.start();
+        w->gAutoLast = -since * kMs;
         w->fAutoStar();
         const qint64 took = spent.nsecsElapsed();
         QVERIFY(!w->gPlay);
