@@ -14,6 +14,7 @@
 #include <QStringDecoder>
 #include <QTableWidget>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -317,7 +318,9 @@ private slots:
         QVERIFY(w->griInfo);
         QCOMPARE(w->griInfo->item(0, 1)->text(), QString::fromUtf8("caf\u00e9 \ufffd.srt"));
         QCOMPARE(w->griInfo->item(1, 1)->text(), zt::workDir());
-        QCOMPARE(w->griInfo->item(2, 1)->text(), QFileInfo(zt::workDir()).lastModified().toString("yyyy-MM-dd, hh:mm"));
+        struct stat st;
+        QCOMPARE(::stat(nati.constData(), &st), 0);
+        QCOMPARE(w->griInfo->item(2, 1)->text(), QDateTime::fromSecsSinceEpoch(st.st_mtime).toString("yyyy-MM-dd, hh:mm"));
         w->fFileInfoShut();
         // The problem entry of the block numbered 3 makes a log.
         w->fFileLogx();
