@@ -3,6 +3,7 @@
 
 #include "Zelto_check.h"
 
+#include "Zelto_path.h"
 #include "Zelto_read.h"
 #include "Zelto_save.h"
 
@@ -19,8 +20,8 @@ namespace {
 // Applies the font settings of one settings file; a file that cannot be opened changes nothing.
 void fCheckSetsRead(objCheckSets& s, const QString& sPath, const QString& sSyst)
 {
-    QFile f(sPath);
-    if (sPath.isEmpty() || !f.open(QIODevice::ReadOnly | QIODevice::Text))
+    QFile f;
+    if (sPath.isEmpty() || !fPathOpenRead(f, sPath, nullptr, QIODevice::ReadOnly | QIODevice::Text))
         return;
     while (!f.atEnd()) {
         QString key, value;
@@ -59,7 +60,7 @@ objCheckSets fCheckSets(const QString& sFile, const QString& sHome, int iWidt)
         s.conf = 1;
     }
     const QString own = fConfPathFile(QFileInfo(sFile).absoluteFilePath());
-    if (!own.isEmpty() && QFileInfo::exists(own)) {
+    if (!own.isEmpty() && fPathStat(own).exists) {
         fCheckSetsRead(s, own, syst);
         s.conf = 2;
     }
@@ -110,22 +111,20 @@ objCheck fCheckFile(const QString& sFile, const QString& sHome, int iWidt)
 {
     objCheck c;
     c.file = sFile;
-    const QFileInfo fi(sFile);
+    const objPathStat fi = fPathStat(sFile);
     // A folder opens on some systems but holds no lines: it is not a file to read.
-    if (fi.isDir()) {
+    if (fi.isDir) {
         c.erro = QStringLiteral("is a folder");
         return c;
     }
     // A device or a pipe may never end (/dev/zero) or wait for a writer: only files are read.
-    if (fi.exists() && !fi.isFile()) {
+    if (fi.exists && !fi.isFile) {
         c.erro = QStringLiteral("is not a regular file");
         return c;
     }
-    QFile f(sFile);
-    if (!f.open(QIODevice::ReadOnly)) {
-        c.erro = f.errorString();
+    QFile f;
+    if (!fPathOpenRead(f, sFile, &c.erro))
         return c;
-    }
     QByteArray bytes;
     if (!fFileBytes(f, bytes, c.erro))
         return c;
@@ -141,14 +140,14 @@ int fCheckStat(const objCheck& c)
 
 QString fCheckText(const objCheck& c)
 {
-    QString t = c.file + "\n";
+    QString t = fPathShow(c.file) + "\n";
     if (!c.read)
         return t + "  not readable: " + c.erro + "\n";
     t += "  encoding: " + c.enco + "\n";
     t += QString("  titles read: %1\n").arg(c.titl);
     if (c.srtx)
         t += "  last time out: " + (c.last.isEmpty() ? QStringLiteral("-") : c.last) + "\n";
-    t += "  widest lines:\n";
+    t += c.wide.isEmpty() ? QStringLiteral("  widest lines: -\n") : QStringLiteral("  widest lines:\n");
     for (const QString& s : c.wide)
         t += "    " + s + "\n";
     if (c.halt)
@@ -164,7 +163,7 @@ QString fCheckText(const objCheck& c)
 QJsonObject fCheckJson(const objCheck& c)
 {
     QJsonObject o;
-    o["file"] = c.file;
+    o["file"] = fPathShow(c.file);
     o["readable"] = c.read;
     if (!c.read) {
         o["error"] = c.erro;
@@ -309,28 +308,38 @@ objRepair fCheckRepair(const QStringList& lLines)
 int fCheckRepairFile(const QString& sFile, const QString& sOut, bool bForce, const QString& sHome, int iWidt,
                      QString& sSaid)
 {
+    // Names as the operator reads them.
+    const QString sFileShow = fPathShow(sFile);
+    const QString sOutShow = fPathShow(sOut);
     const objCheck orig = fCheckFile(sFile, sHome, iWidt);
     if (!orig.read) {
-        sSaid = sFile + ": not readable: " + orig.erro;
+        sSaid = sFileShow + ": not readable: " + orig.erro;
         return 2;
     }
-    const QFileInfo fo(sOut);
-    const bool same = fo.exists() && fo.canonicalFilePath() == QFileInfo(sFile).canonicalFilePath();
-    if (!bForce && fo.exists()) {
-        sSaid = sOut + (same ? ": is the input file" : ": exists") + "; nothing written (--force writes over it)";
+    const objPathStat fo = fPathStat(sOut);
+    // A link is never written through, not even with --force: a dangling one would make the file
+    // it names, anywhere, and one to a file would write over that file under another name.
+    if (fo.isLink) {
+        sSaid = sOutShow + ": is a symbolic link; nothing written";
         return 2;
     }
-    if (fo.isDir()) {
-        sSaid = sOut + ": is a folder; nothing written";
+    const objPathStat fi = fPathStat(sFile);
+    const bool same = fo.exists && fi.exists && fo.dev == fi.dev && fo.ino == fi.ino;
+    if (!bForce && fo.exists) {
+        sSaid = sOutShow + (same ? ": is the input file" : ": exists") + "; nothing written (--force writes over it)";
+        return 2;
+    }
+    if (fo.isDir) {
+        sSaid = sOutShow + ": is a folder; nothing written";
         return 2;
     }
     if (!orig.srtx) {
-        sSaid = sFile + ": not a SubRip file (.srt); nothing written";
+        sSaid = sFileShow + ": not a SubRip file (.srt); nothing written";
         return 1;
     }
     const objRepair rep = fCheckRepair(orig.text);
     if (!rep.ok) {
-        sSaid = sFile + ": cannot be repaired without guessing: " + rep.why + "; nothing written";
+        sSaid = sFileShow + ": cannot be repaired without guessing: " + rep.why + "; nothing written";
         return 1;
     }
     // The copy must read whole with no entry, with the settings it will be read with, before it
@@ -338,15 +347,19 @@ int fCheckRepairFile(const QString& sFile, const QString& sOut, bool bForce, con
     const objCheck back = fCheckBytes(sOut, rep.bytes, fCheckSets(sOut, sHome, iWidt));
     if (!back.prob.isEmpty() || back.halt) {
         // The first few say what is left; the count says how much.
-        sSaid = QString("%1: the repaired copy would still have %2 problem entries: ").arg(sFile).arg(back.prob.size())
+        sSaid = QString("%1: the repaired copy would still have %2 problem entries: ").arg(sFileShow).arg(back.prob.size())
                 + back.prob.mid(0, 3).join(" | ") + (back.prob.size() > 3 ? " | ..." : "") + "; nothing written";
         return 1;
     }
+    // Without --force the check above is not enough: a file may appear at sOut while the copy is
+    // made, and it must stay as it is.
     QString erro;
-    if (!fSaveFile(sOut, rep.bytes, &erro)) {
-        sSaid = sOut + ": cannot be written: " + erro;
+    bool there = false;
+    if (!(bForce ? fSaveFile(sOut, rep.bytes, &erro) : fSaveFileNew(sOut, rep.bytes, &erro, &there))) {
+        sSaid = sOutShow + (there ? QStringLiteral(": exists; nothing written (--force writes over it)")
+                                  : ": cannot be written: " + erro);
         return 2;
     }
-    sSaid = QString("%1: %2 titles written to %3").arg(sFile).arg(rep.titl).arg(sOut);
+    sSaid = QString("%1: %2 titles written to %3").arg(sFileShow).arg(rep.titl).arg(sOutShow);
     return 0;
 }

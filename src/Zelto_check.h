@@ -59,8 +59,9 @@ struct objRepair {
 };
 objRepair fCheckRepair(const QStringList& lLines);
 
-// Repairs sFile into sOut: refuses an existing sOut (or sFile itself) unless bForce, and writes
-// only a copy that the program's reading takes whole with no problem entry (through fSaveFile).
+// Repairs sFile into sOut: refuses a symbolic link as sOut, and an existing sOut (or sFile itself)
+// unless bForce, also one that appears while the copy is made (fSaveFileNew); writes only a copy
+// that the program's reading takes whole with no problem entry.
 // Returns the exit status (0 written, 1 not repairable, 2 not readable or not writable) and says
 // what happened in sSaid.
 int fCheckRepairFile(const QString& sFile, const QString& sOut, bool bForce, const QString& sHome, int iWidt,

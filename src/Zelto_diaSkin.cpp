@@ -1,4 +1,5 @@
 #include "Zelto_diaSkin.h"
+#include "Zelto_path.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -1013,6 +1014,23 @@ void diaFileSkin::fFileTake()
         if (fi.isFile() && (sSuff == "srt" || sSuff == "txt")) {
             fFileGet(QDir::cleanPath(fi.absoluteFilePath()));
             return;
+        }
+    }
+    // A name that is no UTF-8 is in no list of the dialog (Qt leaves such names out): typed as
+    // the program shows it, it opens.
+    for (QString sText : tries) {
+        sText = QDir::fromNativeSeparators(sText.trimmed());
+        if (sText.isEmpty() || sText.endsWith(u'/'))
+            continue;
+        const QFileInfo fi(QDir(diaFile->directory()).absoluteFilePath(sText));
+        for (const QString& sHide : fPathHidden(fi.absolutePath())) {
+            const QFileInfo hi(sHide);
+            const QString sSuff = hi.suffix().toLower();
+            if (fPathShow(hi.fileName()) == fi.fileName() && (sSuff == "srt" || sSuff == "txt")
+                && fPathStat(sHide).isFile) {
+                fFileGet(QDir::cleanPath(sHide));
+                return;
+            }
         }
     }
     // Nothing there to open: the picker stays as it is, the operator corrects the path.

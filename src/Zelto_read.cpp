@@ -882,6 +882,9 @@ QStringList objFileRead::fFileInfoWide() const
             .arg(gFileMaxiLeng[i])
             .arg(gFileMaxiChar[i]);
     };
+    // No line with anything to show (a file of empty titles, or none): no widest line at all.
+    if (gFileMaxiColo[0] < 3)
+        return {};
     QStringList list{widest(0)};
     for (int i = 1; i < 9; ++i) {
         // Empty entries are left out, and of two lines of one title only the first is listed.
@@ -999,6 +1002,22 @@ bool objFileRead::fFileSrtxVeriHour(int iRows, QString sText, int iLine)
                      gSrtxGrid);
         gWarn = true;
         return true;
+    }
+    // The timer's clock runs from 00:00:00,000 to 23:59:59,999: a time with a field past its range
+    // (minutes 75, the end row's 99:99:99,999) reads, but the clock never reaches it, so the show
+    // goes by its title without showing it.
+    auto field = [&sText](int p) { return sText.at(p).digitValue() * 10 + sText.at(p + 1).digitValue(); };
+    const char16_t* range = nullptr;
+    if (field(0) > 23 || field(17) > 23)
+        range = u"hours out of range (00 to 23)";
+    else if (field(3) > 59 || field(20) > 59)
+        range = u"minutes out of range (00 to 59)";
+    else if (field(6) > 59 || field(23) > 59)
+        range = u"seconds out of range (00 to 59)";
+    if (range) {
+        fFileErroAdd(fSrtxEntr(iLine, iRows, QStringLiteral(u"Timecode \u00b7 ") + QString::fromUtf16(range)),
+                     gSrtxGrid);
+        gWarn = true;
     }
     const int in = fSrtxTime(sText, 0);
     const int out = fSrtxTime(sText, 17);

@@ -407,8 +407,7 @@ public:
     // Either reading: the file opened, its rows made by pRows, put into the grid, laid out.
     void fFileReadWith(QList<QStringList> (objFileRead::*pRows)(const QStringList&, int&, const fStep&));
     void fFileDone();
-    void fFileFail(const QFile& file);
-    void fFileFail(const QString& sWhy);
+    void fFileFail(const QString& err);
 
     // ---- playback
     void fManuInit();

@@ -2,6 +2,7 @@
 // one "Key=value ' comment" line per setting; reading applies them, writing saves the set in force.
 
 #include "Zelto_winMain.h"
+#include "Zelto_path.h"
 
 #include <cmath>
 
@@ -60,8 +61,7 @@ void winMain::fConfRead()
     const QString path = fConfPath(gConf == 1 || gConf == 2 ? gConf : 0);
     if (path.isEmpty())
         return;
-    oConf.setFileName(path);
-    if (!oConf.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!fPathOpenRead(oConf, path, nullptr, QIODevice::ReadOnly | QIODevice::Text))
         return;
     gConfLang = gLang;
     gConfBusy = true;

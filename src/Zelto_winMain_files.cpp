@@ -2,6 +2,7 @@
 // checking rules themselves are in Zelto_read.cpp.
 
 #include "Zelto_winMain.h"
+#include "Zelto_path.h"
 
 #include <QFileInfo>
 #include <QHeaderView>
@@ -83,29 +84,23 @@ void winMain::fFileConf()
     fConfDial();
 }
 
-void winMain::fFileFail(const QFile& file)
+void winMain::fFileFail(const QString& err)
 {
-    fFileFail(file.errorString());
-}
-
-void winMain::fFileFail(const QString& sWhy)
-{
-    const QString err = sWhy;
     // Saving and the log go by gFile: it must name the file that the grid shows.
     const QString tried = gFile;
     gFile = gFileShow;
     gSrtx = gSrtxShow;
     messSkin m;
-    m.fMess(winWind, fraMenu, fL("FileProbWarnMess") + "|" + tried + "|" + err, fL("butOkOk"), "");
+    m.fMess(winWind, fraMenu, fL("FileProbWarnMess") + "|" + fPathShow(tried) + "|" + err, fL("butOkOk"), "");
 }
 
 // ---------------------------------------------------------------- steps both readers share
 
 bool winMain::fFileOpen(QStringList& lLines)
 {
-    oFile.setFileName(gFile);
-    if (!oFile.open(QIODevice::ReadOnly)) {
-        fFileFail(oFile);
+    QString err;
+    if (!fPathOpenRead(oFile, gFile, &err)) {
+        fFileFail(err);
         return false;
     }
     // A file too large to be a title file, or one that cannot be read, leaves the file before in

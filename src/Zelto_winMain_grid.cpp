@@ -3,6 +3,7 @@
 // the title lines; row 0 the start row and the last row the end row.
 
 #include "Zelto_winMain.h"
+#include "Zelto_path.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -204,7 +205,7 @@ void winMain::fGridInitRows()
 
 void winMain::fGridTitle()
 {
-    QString t = QFileInfo(gFile).fileName() + QString::fromUtf8("  \u00b7  ");
+    QString t = fPathShow(QFileInfo(gFile).fileName()) + QString::fromUtf8("  \u00b7  ");
     t += QString::number(gRowsMaxi - 1) + " " + fL("diaGridTitlLine") + " (";
     t += fL("diaGridTitlWidt") + ": " + QString::number(gFileMaxiRows[0]);
     if (gSrtx)

@@ -2,6 +2,7 @@
 // edits not undone), and the file info window with its jumps to the widest lines and problems.
 
 #include "Zelto_winMain.h"
+#include "Zelto_path.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -187,9 +188,9 @@ void winMain::fFileInfoDial()
     };
 
     const QFileInfo fi(gFile);
-    info(0, "widInfoName", fi.fileName());
-    info(1, "widInfoPath", fi.absolutePath());
-    info(2, "widInfoModi", fi.lastModified().toString("yyyy-MM-dd, hh:mm"));
+    info(0, "widInfoName", fPathShow(fi.fileName()));
+    info(1, "widInfoPath", fPathShow(fi.absolutePath()));
+    info(2, "widInfoModi", fPathStat(gFile).modified.toString("yyyy-MM-dd, hh:mm"));
     info(3, "widInfoEnco", gFileEnco ? "ANSI (" + gFileCode + ")" : QString("UTF8"));
     info(4, "widInfoCols", QString::number(gGridCols));
     info(5, "widInfoRows", QString::number(gRowsMaxi - 1));
@@ -200,6 +201,11 @@ void winMain::fFileInfoDial()
     }
 
     const QStringList wide = fFileInfoWide();
+    // Without any, the caption stands over an empty value that goes nowhere.
+    if (wide.isEmpty()) {
+        cell(r, 0, fL("widInfoLine"), Qt::NoItemFlags, false);
+        cell(r++, 1, QString(), Qt::NoItemFlags, false);
+    }
     for (int i = 0; i < wide.size(); ++i) {
         if (r >= griInfo->rowCount())
             insert(r);

@@ -182,6 +182,11 @@ void winMain::fAutoStar()
         return;
     gPlay = !gPlay;
     if (!gPlay) {
+        // The clock stops where it stands, not where the last tick left it: the real time since
+        // then counts. The display stays as the audience sees it; a title due by then comes as
+        // the clock starts again.
+        timAuto = timAuto.addMSecs(int(fAutoTake(fAutoRead()) % 86400000));
+        labTime->setText(timAuto.toString("hh:mm:ss"));
         fAutoPaus();
         return;
     }

@@ -2,6 +2,7 @@
 // a title file is opened, the three load buttons with the reset before them, and the two saves.
 
 #include "Zelto_winMain.h"
+#include "Zelto_path.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -42,7 +43,7 @@ QCheckBox* fSettChck(QWidget* pPage, const QString& sText, int iY)
 // Whether a settings file is there to be read: a folder of that name is not.
 bool fSettHave(const QString& sPath)
 {
-    return !sPath.isEmpty() && QFileInfo(sPath).isFile();
+    return !sPath.isEmpty() && fPathStat(sPath).isFile;
 }
 
 } // namespace

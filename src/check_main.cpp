@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "Zelto_check.h"
+#include "Zelto_path.h"
 #include "Zelto_save.h"
 
 namespace {
@@ -61,7 +62,8 @@ int main(int argc, char* argv[])
     QString out;
     QStringList files;
     for (int i = 1; i < argc; ++i) {
-        const QString a = QString::fromLocal8Bit(argv[i]);
+        // Names keep their bytes, also those that are no UTF-8, so that any file can be named.
+        const QString a = fPathFromNati(QByteArray(argv[i]));
         if (a == "--help" || a == "-h") {
             std::fputs(kUsage, stdout);
             return 0;
@@ -73,7 +75,7 @@ int main(int argc, char* argv[])
             if (i + 1 >= argc)
                 return fUsage("--repair needs OUT");
             repair = true;
-            out = QString::fromLocal8Bit(argv[++i]);
+            out = fPathFromNati(QByteArray(argv[++i]));
         } else if (a == "--width") {
             bool ok = false;
             widt = i + 1 < argc ? QString::fromLocal8Bit(argv[++i]).toInt(&ok) : 0;

@@ -8,6 +8,7 @@
 
 #include "Zelto_args.h"
 #include "Zelto_desk.h"
+#include "Zelto_path.h"
 #include "Zelto_save.h"
 #include "Zelto_winMain.h"
 
@@ -21,7 +22,7 @@ int main(int argc, char* argv[])
     const QString sWork = QDir::currentPath();
     QStringList lArgs;
     for (int i = 1; i < argc; ++i)
-        lArgs << QFile::decodeName(argv[i]);
+        lArgs << fPathFromNati(QByteArray(argv[i]));
     const objArgs args = fArgsRead(lArgs, sWork);
     const QString sSelf = fArgsShel(fArgsSelf(argc > 0 ? QByteArray(argv[0]) : QByteArray(), sWork));
     switch (args.kind) {

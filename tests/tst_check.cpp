@@ -19,7 +19,23 @@
 
 #include "Zelto_save.h"
 
+#include "Zelto_path.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
+
+// Removes, when it goes, the files named by their bytes that Qt's listings (and so the removal
+// of the test's folder) cannot see.
+struct objUnlink {
+    QList<QByteArray> paths;
+    ~objUnlink()
+    {
+        for (const QByteArray& p : paths)
+            ::unlink(p.constData());
+    }
+};
 
 struct objRun {
     bool done = false;
@@ -60,7 +76,7 @@ QByteArray fRead(const QString& path)
 }
 
 // The rows of the file info window's second column, from the row captioned sFrom up to the row
-// with the next caption.
+// with the next caption; an empty value (the caption of a list with nothing in it) is no row.
 QStringList fInfoRows(winMain* w, const QString& sFrom)
 {
     QStringList list;
@@ -72,7 +88,7 @@ QStringList fInfoRows(winMain* w, const QString& sFrom)
         if (!c.isEmpty())
             in = c == sFrom;
         const QTableWidgetItem* v = t->item(r, 1);
-        if (in && v)
+        if (in && v && !v->text().isEmpty())
             list << v->text();
     }
     return list;
@@ -282,6 +298,91 @@ private slots:
         QCOMPARE(r.code, 1);
         QVERIFY2(r.out.contains("    1 - Line is too wide\n"), r.out.constData());
         QCOMPARE(fRun({"--width", "wide", path}).code, 2);
+    }
+
+    // A time the timer's clock never reaches is a problem for the checker: the show would go by
+    // the title without showing it.
+    void timeOutOfRange_data()
+    {
+        QTest::addColumn<QByteArray>("times");
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("minutes 75") << QByteArray("00:75:00,000 --> 00:75:02,000") << "minutes out of range (00 to 59)";
+        QTest::newRow("seconds 60") << QByteArray("00:00:58,000 --> 00:00:60,000") << "seconds out of range (00 to 59)";
+        QTest::newRow("hours 24") << QByteArray("24:00:00,000 --> 24:00:02,000") << "hours out of range (00 to 23)";
+        QTest::newRow("end row's time out") << QByteArray("00:00:01,000 --> 99:99:99,999") << "hours out of range (00 to 23)";
+    }
+
+    void timeOutOfRange()
+    {
+        QFETCH(QByteArray, times);
+        QFETCH(QString, entry);
+        const QString p = zt::writeFile("range.srt", "1\n" + times + "\nOne\n");
+        const objRun r = fRun({p}, true);
+        QVERIFY(r.done);
+        QCOMPARE(r.code, 1);
+        const QString want = QString::fromUtf8("    1 (file line 2) - Timecode \u00b7 ") + entry + "\n";
+        QVERIFY2(QString::fromUtf8(r.out).contains(want), r.out.constData());
+    }
+
+    // A file with nothing to show has no widest line (not an entry of row 0 and line -2).
+    void noWidestLine_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("empty titles") << "blank.txt" << QByteArray("\n\n");
+        QTest::newRow("empty file") << "none.txt" << QByteArray();
+        QTest::newRow("SubRip title without text") << "bare.srt" << QByteArray("1\n00:00:01,000 --> 00:00:02,000\n\n");
+    }
+
+    void noWidestLine()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        const QString p = zt::writeFile(name, bytes);
+        const objRun r = fRun({p}, true);
+        QVERIFY(r.done);
+        QVERIFY2(r.out.contains("  widest lines: -\n  read whole:"), r.out.constData());
+        const objRun j = fRun({"--json", p}, true);
+        const QJsonObject doc = QJsonDocument::fromJson(j.out).object();
+        QCOMPARE(doc["files"].toArray().at(0).toObject()["widest"].toArray(), QJsonArray());
+    }
+
+    // A file whose name is no UTF-8 is checked and repaired, named by its own bytes on the command
+    // line (a shell makes them, as a terminal would pass them), and shown readably.
+    void nameNotUtf8()
+    {
+        const QByteArray dir = QFile::encodeName(zt::workDir());
+        const QByteArray bytes = "1\n00:00:01.000 --> 00:00:02.000\nOne\n";
+        const objUnlink gone{{dir + "/caf\xE9.srt", dir + "/fix\xE9.srt"}};
+        const int fd = ::open((dir + "/caf\xE9.srt").constData(), O_CREAT | O_WRONLY | O_TRUNC, 0644);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::write(fd, bytes.constData(), size_t(bytes.size())), ssize_t(bytes.size()));
+        ::close(fd);
+        ::unlink((dir + "/fix\xE9.srt").constData());
+        auto run = [](const QString& script) {
+            QProcess p;
+            p.setProcessEnvironment(zt::envNoDisplay());
+            p.start("/bin/sh", {"-c", script, ZELTO_CHECK_BIN, zt::workDir()});
+            objRun r;
+            r.done = p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit;
+            r.code = p.exitCode();
+            r.out = p.readAllStandardOutput();
+            r.err = p.readAllStandardError();
+            return r;
+        };
+        objRun r = run("exec \"$0\" \"$1/$(printf 'caf\\351.srt')\"");
+        QVERIFY(r.done);
+        QVERIFY2(r.out.startsWith((zt::workDir() + QString::fromUtf8("/caf\u00e9.srt\n")).toUtf8()), r.out.constData());
+        QVERIFY2(r.out.contains("  titles read: 1\n"), r.out.constData());
+        QCOMPARE(r.code, 1);
+        r = run("exec \"$0\" --repair \"$1/$(printf 'fix\\351.srt')\" \"$1/$(printf 'caf\\351.srt')\"");
+        QVERIFY(r.done);
+        QCOMPARE(r.code, 0);
+        QVERIFY2(r.out.endsWith(QString::fromUtf8("1 titles written to %1/fix\u00e9.srt\n").arg(zt::workDir()).toUtf8()),
+                 r.out.constData());
+        QFile fixed;
+        QVERIFY(fPathOpenRead(fixed, fPathFromNati(dir + "/fix\xE9.srt")));
+        QCOMPARE(fixed.readAll(), QByteArray("1\n00:00:01,000 --> 00:00:02,000\nOne\n\n"));
     }
 
     // Each repair rule, and each refusal: exit status, and the copy byte for byte or no copy at all.
@@ -549,6 +650,71 @@ private slots:
         QVERIFY2(out.startsWith(big + "\n  not readable: " + why), qPrintable(out));
         QVERIFY2(out.contains(good + "\n  encoding:"), qPrintable(out));
         QVERIFY(QFile::remove(big));
+    }
+
+    // A file that appears at the target while the copy is being made is kept: the checker's own
+    // look before the repair cannot see it, the placing of the copy must. The file is made at the
+    // last moment, once the copy is written and just before it is put in place.
+    void repairTargetAppears()
+    {
+        const QString src = zt::writeFile("in.srt", "1\n00:00:01.000 --> 00:00:02.000\nOne\n");
+        const QString out = zt::workDir() + "/late.srt";
+        QFile::remove(out);
+        const QStringList before = QDir(zt::workDir()).entryList(QDir::Files | QDir::Hidden);
+        gSaveNewxHook = [](const QString& path) {
+            QFile f(path);
+            if (f.open(QIODevice::NewOnly))
+                f.write("theirs");
+        };
+        QString said;
+        const int code = fCheckRepairFile(src, out, false, zt::homeDir() + "/.zelto/", 1920, said);
+        gSaveNewxHook = nullptr;
+        QCOMPARE(code, 2);
+        QCOMPARE(fRead(out), QByteArray("theirs"));
+        QCOMPARE(said, out + ": exists; nothing written (--force writes over it)");
+        // The copy made beside it is gone.
+        QStringList want = before;
+        want << "late.srt";
+        want.sort();
+        QCOMPARE(QDir(zt::workDir()).entryList(QDir::Files | QDir::Hidden), want);
+    }
+
+    // A symbolic link as the target is never written through, with or without --force: neither
+    // the file it names (made, if it was missing) nor the link itself changes.
+    void repairSymlink_data()
+    {
+        QTest::addColumn<bool>("dangling");
+        QTest::addColumn<bool>("force");
+        QTest::newRow("dangling") << true << false;
+        QTest::newRow("dangling, --force") << true << true;
+        QTest::newRow("to a file") << false << false;
+        QTest::newRow("to a file, --force") << false << true;
+    }
+
+    void repairSymlink()
+    {
+        QFETCH(bool, dangling);
+        QFETCH(bool, force);
+        const QString src = zt::writeFile("in.srt", "1\n00:00:01.000 --> 00:00:02.000\nOne\n");
+        QDir(zt::workDir()).mkpath("elsewhere");
+        const QString aim = zt::workDir() + "/elsewhere/aim.srt";
+        QFile::remove(aim);
+        if (!dangling)
+            zt::writeFile("elsewhere/aim.srt", "keep me");
+        const QString link = zt::workDir() + "/link.srt";
+        QFile::remove(link);
+        QVERIFY(::symlink("elsewhere/aim.srt", QFile::encodeName(link).constData()) == 0);
+        QStringList args{"--repair", link, src};
+        if (force)
+            args << "--force";
+        const objRun r = fRun(args);
+        QVERIFY(r.done);
+        QCOMPARE(r.code, 2);
+        QVERIFY2(r.err.contains("is a symbolic link; nothing written"), r.err.constData());
+        QCOMPARE(QFileInfo::exists(aim), !dangling);
+        if (!dangling)
+            QCOMPARE(fRead(aim), QByteArray("keep me"));
+        QCOMPARE(QFileInfo(link).symLinkTarget(), aim);
     }
 };
 

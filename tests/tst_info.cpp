@@ -222,7 +222,11 @@ private slots:
         auto w = zt::makeMain();
         zt::load(w.get(), zt::writeFile("blank.txt", "\n\n"));
         w->fFileInfoDial();
-        QCOMPARE(w->griInfo->item(6, 1)->text(), QString("0 - -2   (0 pix)   (0 c.)"));
+        // No widest line: the caption over an empty value that goes nowhere.
+        QCOMPARE(w->griInfo->item(6, 0)->text(), QString("Widest lines (in decreasing order)"));
+        QCOMPARE(w->griInfo->item(6, 1)->text(), QString());
+        QVERIFY(w->griInfo->item(6, 1)->icon().isNull());
+        QCOMPARE(w->griInfo->item(6, 1)->flags(), Qt::NoItemFlags);
         QVERIFY(!w->griInfo->item(7, 1));
         w->fFileInfoDial();
 

@@ -15,6 +15,11 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+
+#include "Zelto_path.h"
+
+#include <fcntl.h>
+#include <unistd.h>
 #include <QToolButton>
 #include <QTreeView>
 
@@ -497,6 +502,26 @@ private slots:
         zt::key(name, Qt::Key_Return);
         QCOMPARE(p.value->count(), 1);
         QCOMPARE(p.value->first().first().toString(), sRoot + "/a.srt");
+    }
+
+    // A title file whose name is no UTF-8 (Qt's list leaves it out) opens when its name is typed
+    // as the program shows it, Windows-1252 for the bytes that are no UTF-8.
+    void fileTypedNotUtf8()
+    {
+        const QByteArray nati = QFile::encodeName(QDir(fold.path()).absolutePath()) + "/caf\xE9.srt";
+        const int fd = ::open(nati.constData(), O_CREAT | O_WRONLY | O_TRUNC, 0644);
+        QVERIFY(fd >= 0);
+        ::close(fd);
+        struct objGone {
+            QByteArray path;
+            ~objGone() { ::unlink(path.constData()); }
+        } gone{nati};
+        objPick p = fOpen(File, w->winWind, w->fraMenu, fold.path());
+        auto* f = static_cast<diaFileSkin*>(p.frame.data());
+        fType(f->ediFile, QString::fromUtf8("caf\u00e9.srt"));
+        zt::key(f->ediFile, Qt::Key_Return);
+        QCOMPARE(p.value->count(), 1);
+        QCOMPARE(fPathToNati(p.value->first().first().toString()), nati);
     }
 
     // The accept button reads "Confirm" whatever is selected, a folder included.

@@ -190,8 +190,23 @@ private slots:
         QTest::newRow("first check that fails is reported") << B(1, "0x:00:01.000 --> 00:00:02,000")
                                                             << E(1, 2, "Timecode · wrong hours format")
                                                             << Rows{R("0x:00:01.000", "00:00:02,000", {"x"})} << "00:00:02,000" << 1;
-        QTest::newRow("hours 99 and minutes 75 pass") << B(1, "99:75:00,000 --> 99:75:01,000") << none
-                                                      << Rows{R("99:75:00,000", "99:75:01,000", {"x"})} << "99:75:01,000" << 1;
+        // A field past its range reads as it is, and is a problem: the timer's clock never gets there.
+        QTest::newRow("minutes 75") << B(1, "00:75:00,000 --> 00:75:01,000")
+                                    << E(1, 2, "Timecode · minutes out of range (00 to 59)")
+                                    << Rows{R("00:75:00,000", "00:75:01,000", {"x"})} << "00:75:01,000" << 1;
+        QTest::newRow("seconds 60 in the time out") << B(1, "00:00:59,000 --> 00:00:60,000")
+                                                    << E(1, 2, "Timecode · seconds out of range (00 to 59)")
+                                                    << Rows{R("00:00:59,000", "00:00:60,000", {"x"})} << "00:00:60,000" << 1;
+        QTest::newRow("hours 24") << B(1, "24:00:00,000 --> 24:00:01,000") << E(1, 2, "Timecode · hours out of range (00 to 23)")
+                                  << Rows{R("24:00:00,000", "24:00:01,000", {"x"})} << "24:00:01,000" << 1;
+        QTest::newRow("time out of the end row")
+            << B(1, t12) + B(2, "00:00:03,000 --> 99:99:99,999") + B(3, "00:00:05,000 --> 00:00:06,000")
+            << E(2, 6, "Timecode · hours out of range (00 to 23)") + E(3, 10, "Timecode · time in < previous time out")
+            << Rows{R("00:00:01,000", "00:00:02,000", {"x"}), R("00:00:03,000", "99:99:99,999", {"x"}),
+                    R("00:00:05,000", "00:00:06,000", {"x"})}
+            << "00:00:06,000" << 1;
+        QTest::newRow("last of each range passes") << B(1, "00:00:00,000 --> 23:59:59,999") << none
+                                                   << Rows{R("00:00:00,000", "23:59:59,999", {"x"})} << "23:59:59,999" << 1;
         QTest::newRow("time in after time out") << B(1, "00:01:10,680 --> 00:01:09,000")
                                                 << E(1, 2, "Timecode · time in >= time out")
                                                 << Rows{R("00:01:10,680", "00:01:09,000", {"x"})} << "00:01:09,000" << 1;

@@ -34,10 +34,18 @@ QString shown(winMain* w) { return w->objRow1.text; }
 int clock(winMain* w) { return w->timAuto.msecsSinceStartOfDay(); }
 int row(winMain* w) { return w->griText->currentRow(); }
 
+// The stopwatch out of the way: the time driven through the calls is all the real time there is,
+// so what reads the stopwatch (a pause) adds nothing until the clock is started again.
+void holdWatch(winMain* w)
+{
+    w->timSystPuls.invalidate();
+}
+
 void ticks(winMain* w, int n, qint64 ms = 100)
 {
     for (int i = 0; i < n; ++i)
         w->fAutoTick(ms * kMs);
+    holdWatch(w);
 }
 
 // A click of the mouse on a cell, as the table receives it.
@@ -79,6 +87,7 @@ QList<QPair<int, QString>> runShow(winMain* w, int ms, int phase, int jitter = 0
         if (shown(w) != seen.last().second)
             seen.append({clock(w), shown(w)});
     }
+    holdWatch(w);
     return seen;
 }
 
@@ -143,6 +152,8 @@ private slots:
         QCOMPARE(clock(w.get()), 1300);
         QTimer* timer = w->tmrAuto;
         w->fAutoStar();
+        const int paused = clock(w.get());
+        QCOMPARE(paused, 1300);
         QVERIFY(!w->gPlay);
         QVERIFY(w->gInit);
         QVERIFY(!timer->isActive());
@@ -152,11 +163,69 @@ private slots:
         QVERIFY(w->gPlay);
         QCOMPARE(w->tmrAuto, timer);
         QVERIFY(timer->isActive());
-        QCOMPARE(clock(w.get()), 1300);
+        QCOMPARE(clock(w.get()), paused);
         // A tick measured on the real stopwatch: the 200 ms of the pause are not in it.
         w->fAutoClok();
-        QVERIFY2(clock(w.get()) < 1300 + 100, qPrintable(w->timAuto.toString("hh:mm:ss.zzz")));
+        QVERIFY2(clock(w.get()) < paused + 100, qPrintable(w->timAuto.toString("hh:mm:ss.zzz")));
         QCOMPARE(shown(w.get()), QString("one"));
+    }
+
+    // A pause keeps the real time since the last tick, at the speed in force, and leaves the
+    // display as it is; after the pause the clock goes on from exactly there, and the title for
+    // it follows (`text`, line 1 after the first tick after the pause). The
+    // last reading of the stopwatch is put `since` ms back, so the time to keep is known; the
+    // real time the calls themselves take is measured around them and allowed for.
+    void pauseKeepsTheTimeSinceTheLastTick_data()
+    {
+        QTest::addColumn<int>("acce");
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("since");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("normal speed") << 0 << 3 << 70 << "one";
+        QTest::newRow("speed 1.10") << 10 << 3 << 70 << "one";
+        QTest::newRow("speed 0.50") << -50 << 3 << 70 << "one";
+        QTest::newRow("the title's time out passes after the last tick") << 0 << 9 << 150 << "";
+    }
+
+    void pauseKeepsTheTimeSinceTheLastTick()
+    {
+        QFETCH(int, acce);
+        QFETCH(int, before);
+        QFETCH(int, since);
+        QFETCH(QString, text);
+        auto w = open();
+        w->gAcce = acce;
+        w->fAutoStar();
+        ticks(w.get(), before);
+        const int start = clock(w.get());
+        QCOMPARE(start, 1000 + before * (100 + acce));
+        QCOMPARE(shown(w.get()), QString("one"));
+        // Real nanoseconds as the clock counts them at this speed, in whole milliseconds.
+        const auto scaled = [acce](qint64 ns) { return int(ns * (100 + acce) / 100 / kMs); };
+
+        // The stopwatch's last reading `since` ms before it started.
+        QElapsedTimer spent;
+        spent.start();
+        w->timSystPuls.start();
+        w->gAutoLast = -since * kMs;
+        w->fAutoStar();
+        const qint64 took = spent.nsecsElapsed();
+        QVERIFY(!w->gPlay);
+        const int paused = clock(w.get());
+        QVERIFY2(paused >= start + scaled(since * kMs) && paused <= start + scaled(since * kMs + took) + 1,
+                 qPrintable(QString("%1 ms after %2").arg(paused - start).arg(start)));
+        QCOMPARE(w->labTime->text(), w->timAuto.toString("hh:mm:ss"));
+        QCOMPARE(shown(w.get()), QString("one"));
+
+        w->fAutoStar();
+        QCOMPARE(clock(w.get()), paused);
+        spent.restart();
+        w->gAutoLast = w->timSystPuls.nsecsElapsed() - 40 * kMs;
+        w->fAutoClok();
+        const qint64 took2 = spent.nsecsElapsed();
+        QVERIFY2(clock(w.get()) >= paused + scaled(40 * kMs) && clock(w.get()) <= paused + scaled(40 * kMs + took2) + 1,
+                 qPrintable(QString("%1 ms after the pause").arg(clock(w.get()) - paused)));
+        QCOMPARE(shown(w.get()), text);
     }
 
     void speed_data()
@@ -452,6 +521,8 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, mods);
         auto w = open();
+        QElapsedTimer spent;
+        spent.start();
         // The keys reach the main window from the grid, where the focus is.
         zt::key(w->griText, key, Qt::KeyboardModifiers(mods));
         QVERIFY(w->gPlay);
@@ -461,7 +532,8 @@ private slots:
         QVERIFY(!w->tmrAuto->isActive());
         QCOMPARE(row(w.get()), 0);
         QVERIFY(!w->gShow);
-        QCOMPARE(clock(w.get()), 1000);
+        // Title 1's time in, and the real time between the two presses, which the pause keeps.
+        QVERIFY(clock(w.get()) >= 1000 && clock(w.get()) <= 1000 + spent.elapsed());
     }
 
     void steppingWhilePausedMovesTheClock()

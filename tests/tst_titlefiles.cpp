@@ -12,7 +12,26 @@
 #include "Zelto_read.h"
 #include "zelto_test.h"
 
+#include "Zelto_path.h"
+
+#include <QStringDecoder>
+#include <QTableWidget>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
+
+// Removes, when it goes, the files named by their bytes that Qt's listings (and so the removal
+// of the test's folder) cannot see.
+struct objUnlink {
+    QList<QByteArray> paths;
+    ~objUnlink()
+    {
+        for (const QByteArray& p : paths)
+            ::unlink(p.constData());
+    }
+};
 
 // The four line columns of every title row.
 QList<QStringList> titles(winMain* w)
@@ -334,6 +353,76 @@ private slots:
         QCOMPARE(w->gRowsMaxi, 3);
         QCOMPARE(w->fGridCell(1, 3), QString("one"));
         QVERIFY(w->gGridShow);
+    }
+
+    // File names as bytes: every name goes back to its own bytes, names that are UTF-8 read as
+    // Qt reads them, and the bytes that are not are shown as Windows-1252 has them.
+    void nameBytes_data()
+    {
+        QTest::addColumn<QByteArray>("nati");
+        QTest::addColumn<QString>("show");
+        QTest::newRow("ASCII") << QByteArray("/a/b.srt") << "/a/b.srt";
+        QTest::newRow("UTF-8") << QByteArray("caf\xC3\xA9.srt") << QString::fromUtf8("caf\u00e9.srt");
+        QTest::newRow("UTF-8, four bytes") << QByteArray("\xF0\x9F\x8E\xAC") << QString::fromUtf8("\U0001F3AC");
+        QTest::newRow("Latin-1 byte") << QByteArray("caf\xE9.srt") << QString::fromUtf8("caf\u00e9.srt");
+        QTest::newRow("sequence cut short") << QByteArray("a\xC3") << QString::fromUtf8("a\u00c3");
+        QTest::newRow("overlong slash") << QByteArray("\xC0\xAF") << QString::fromUtf8("\u00c0\u00af");
+        QTest::newRow("surrogate in UTF-8") << QByteArray("\xED\xA0\x80") << QString::fromUtf8("\u00ed\u00a0\u20ac");
+        QTest::newRow("beyond U+10FFFF") << QByteArray("\xF4\x90\x80\x80") << QString::fromUtf8("\u00f4\ufffd\u20ac\u20ac");
+        QTest::newRow("byte Windows-1252 leaves free") << QByteArray("x\x81") << QString::fromUtf8("x\ufffd");
+    }
+
+    void nameBytes()
+    {
+        QFETCH(QByteArray, nati);
+        QFETCH(QString, show);
+        const QString path = fPathFromNati(nati);
+        QCOMPARE(fPathToNati(path), nati);
+        QCOMPARE(fPathShow(path), show);
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString qt = utf8.decode(nati);
+        QCOMPARE(fPathEsca(path), utf8.hasError());
+        if (!utf8.hasError())
+            QCOMPARE(path, qt);
+    }
+
+    // A title file whose name is no UTF-8 (written on a Latin-1 system) opens by the path that
+    // the command line hands over, with its own settings; the file info shows its name readably,
+    // and the log goes beside it under the file's own bytes, not under a name of Qt's making.
+    void nameNotUtf8()
+    {
+        const QByteArray dir = QFile::encodeName(zt::workDir());
+        const QByteArray nati = dir + "/caf\xE9 \x81.srt";
+        const objUnlink gone{{nati, dir + "/caf\xE9 \x81.log", dir + "/caf\xE9 \x81.cfg"}};
+        auto make = [](const QByteArray& path, const QByteArray& bytes) {
+            const int fd = ::open(path.constData(), O_CREAT | O_WRONLY | O_TRUNC, 0644);
+            return fd >= 0 && ::write(fd, bytes.constData(), size_t(bytes.size())) == ssize_t(bytes.size()) && ::close(fd) == 0;
+        };
+        QVERIFY(make(nati, "1\n00:00:01,000 --> 00:00:02,000\nOne\n\n3\n00:00:03,000 --> 00:00:04,000\nTwo\n"));
+        // Its own settings beside it, which the settings choice finds and reads.
+        QVERIFY(make(dir + "/caf\xE9 \x81.cfg", "JumpBase=0.5\n"));
+        auto w = zt::makeMain();
+        {
+            zt::ModalAnswerer ok(zt::ModalAnswerer::Kind::ClickText, "OK");
+            zt::load(w.get(), fPathFromNati(nati));
+        }
+        QCOMPARE(w->gRowsMaxi, 3);
+        QCOMPARE(w->fGridCell(2, 3), QString("Two"));
+        QCOMPARE(w->gConf, 2);
+        QCOMPARE(w->gJumpBase, 0.5);
+        w->fFileInfoDial();
+        QVERIFY(w->griInfo);
+        QCOMPARE(w->griInfo->item(0, 1)->text(), QString::fromUtf8("caf\u00e9 \ufffd.srt"));
+        QCOMPARE(w->griInfo->item(1, 1)->text(), zt::workDir());
+        struct stat st;
+        QCOMPARE(::stat(nati.constData(), &st), 0);
+        QCOMPARE(w->griInfo->item(2, 1)->text(), QDateTime::fromSecsSinceEpoch(st.st_mtime).toString("yyyy-MM-dd, hh:mm"));
+        w->fFileInfoShut();
+        // The problem entry of the block numbered 3 makes a log.
+        w->fFileLogx();
+        QVERIFY(::access((dir + "/caf\xE9 \x81.log").constData(), F_OK) == 0);
+        QCOMPARE(QDir(zt::workDir()).entryList({"*.log"}, QDir::Files), QStringList());
+        ZT_NO_WARNINGS();
     }
 
     void anyBytesLoad()
