@@ -3,6 +3,7 @@
 #include "Zelto_winMain.h"
 #include "Zelto_desk.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -55,6 +56,14 @@ winMain::winMain()
     fWindLogo();
     gConf = 0;
     fConfRead();
+}
+
+winMain::~winMain()
+{
+    // A number still being typed into a box is taken when the box loses the keyboard; while the
+    // window goes, its slots would run on parts already gone.
+    for (QAbstractSpinBox* b : findChildren<QAbstractSpinBox*>())
+        b->blockSignals(true);
 }
 
 void winMain::fApplInit()
