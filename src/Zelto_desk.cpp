@@ -394,3 +394,29 @@ QRect fDeskTask(const QRect& pDesk, const QRect& pScre, const QRect& pAvai)
         r.setRight(pAvai.right());
     return r;
 }
+
+QList<QRect> fDeskMons()
+{
+    QList<QRect> out;
+    const QScreen* prim = QGuiApplication::primaryScreen();
+    if (!prim)
+        return out;
+    const QList<QScreen*> all = QGuiApplication::screens();
+    if (all.size() > 1) {
+        out << prim->geometry();
+        for (const QScreen* s : all)
+            if (s != prim)
+                out << s->geometry();
+        return out;
+    }
+    if (xcb_connection_t* c = fDeskConn()) {
+        // Xinerama numbers the heads as the server was told them, the first being the primary.
+        for (const xcb_xinerama_screen_info_t& h : fDeskHead(c))
+            out << QRect(h.x_org, h.y_org, h.width, h.height);
+        if (out.size() > 1)
+            return out;
+        out.clear();
+    }
+    out << prim->geometry();
+    return out;
+}

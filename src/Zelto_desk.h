@@ -5,6 +5,7 @@
 // and how the full-screen frame covers a desktop of several monitors.
 
 #include <QByteArray>
+#include <QList>
 #include <QRect>
 #include <QString>
 
@@ -51,5 +52,11 @@ void fDeskBypass(QWidget* pFram, bool pOn);
 // desktop where that side lies on the desktop's edge; a bar between monitors cannot be left free
 // by one rectangle, so there the desktop stays whole.
 QRect fDeskTask(const QRect& pDesk, const QRect& pScre, const QRect& pAvai);
+
+// The monitors of the desktop in global coordinates, the primary one first: the screens Qt
+// reports when it sees several, else the heads of an X server that joins several monitors into
+// one screen (Xinerama without RandR, where Qt sees one screen as large as the desktop), else the
+// one screen.
+QList<QRect> fDeskMons();
 
 #endif

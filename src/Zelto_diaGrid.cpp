@@ -53,7 +53,7 @@ diaGridSkin::diaGridSkin(QWidget* parent, menuSkin* menu, QString pTitl, int pWi
     bLink = true;
     iW = pWidt;
     iH = pHeig;
-    iX = fCalcPosX(iW);
+    iX = fCalcPosX(iW, parMen);
     iY = fCalcPosY(iH, menu);
 
     setStyleSheet(fStylFram());
@@ -219,7 +219,7 @@ void diaGridSkin::fGridLink()
 
 void diaGridSkin::fRePosi()
 {
-    iX = fCalcPosX(iW);
+    iX = fCalcPosX(iW, parMen);
     if (bLink)
         iY = fCalcPosY(iH, parMen);
     fMoveFree(iX, iY);
@@ -231,8 +231,10 @@ void diaGridSkin::fGridSizeInit(int pW, int pRowsMaxi, int pConf)
     setMaximumSize(maximumWidth(), maxH);
 
     iW = qMax(pW, minimumWidth());
+    // Centred on the screen; on a desktop of several monitors, on the control bar's.
+    QRect mon;
     if (pConf <= 1 || iPr < iX + iW)
-        iX = (iPr - iW) / 2;
+        iX = fCalcMoniMenu(parMen, mon) ? qMax(mon.x(), mon.x() + (mon.width() - 1 - iW) / 2) : (iPr - iW) / 2;
     setGeometry(iX, iY, iW, iH);
     // The limits may have cut the height; keep what the screen shows.
     iH = height();

@@ -68,15 +68,23 @@ void winMain::fConfConf(QString pVari, QString pValu)
     const int sw = objWind.widt;
     const int sh = objWind.heig;
     auto inRange = [](const objMinMax& m, int v) { return v >= m.mini && v <= m.maxi ? v : m.val0; };
+    // On a desktop of several monitors "centred" and "at the bottom" are on the control bar's
+    // monitor, the operator's; a bar position of its own picks the monitor it lies on.
+    QRect mon;
+    const auto moniOf = [&](int x) {
+        return fCalcMoni(winWind, QPoint(x + fraMenu->iW / 2, fraMenu->iY + fraMenu->iH / 2), mon);
+    };
 
     if (pVari == "Grid-H") {
         diaGrid->iH = iValu;
     } else if (pVari == "Grid-W") {
         diaGrid->iW = iValu;
     } else if (pVari == "Grid-X") {
-        diaGrid->iX = iValu < 0 ? (sw - diaGrid->iW) / 2 : iValu;
+        const bool bMoni = iValu < 0 && moniOf(fraMenu->iX);
+        diaGrid->iX = iValu >= 0 ? iValu : bMoni ? mon.x() + (mon.width() - diaGrid->iW) / 2 : (sw - diaGrid->iW) / 2;
     } else if (pVari == "Grid-Y") {
-        diaGrid->iY = iValu < 0 ? sh - fraMenu->iH - diaGrid->iH : iValu;
+        const int bottom = iValu < 0 && moniOf(fraMenu->iX) ? qMin(mon.y() + mon.height(), sh) : sh;
+        diaGrid->iY = iValu < 0 ? bottom - fraMenu->iH - diaGrid->iH : iValu;
     } else if (pVari == "GridFontFami") {
         gGridFont.setFamily(pValu == "?" ? gSystFontFami : pValu);
     } else if (pVari == "GridFontSize") {
@@ -116,9 +124,15 @@ void winMain::fConfConf(QString pVari, QString pValu)
         else
             fraMenu->iW = iValu;
     } else if (pVari == "Menu-X") {
-        fraMenu->iX = iValu < 0 || gConf <= 1 ? (sw - fraMenu->iW) / 2 : iValu;
+        if (iValu < 0 || gConf <= 1) {
+            const bool bMoni = moniOf(iValu < 0 ? fraMenu->iX : iValu);
+            fraMenu->iX = bMoni ? mon.x() + (mon.width() - fraMenu->iW) / 2 : (sw - fraMenu->iW) / 2;
+        } else {
+            fraMenu->iX = iValu;
+        }
     } else if (pVari == "Menu-Y") {
-        fraMenu->iY = iValu < 0 ? sh - fraMenu->iH : iValu;
+        const int bottom = iValu < 0 && moniOf(fraMenu->iX) ? qMin(mon.y() + mon.height(), sh) : sh;
+        fraMenu->iY = iValu < 0 ? bottom - fraMenu->iH : iValu;
     } else if (pVari == "RowsHone") {
         objRowsHeig.valu = inRange(objRowsHeig, iValu);
     } else if (pVari == "RowsNumb") {
