@@ -43,37 +43,35 @@ class TestScreens : public QObject {
 private slots:
     void cleanup() { ZT_NO_WARNINGS(); }
 
-    void twoMonitors()
+    // Qt sees the two monitors, as the rest of this program relies on; the bar starts at the
+    // bottom of the primary one, centred on it.
+    void barStartsOnThePrimaryMonitor()
     {
-        // What the rest of this program relies on: Qt sees the two monitors.
         QCOMPARE(QGuiApplication::screens().size(), 2);
         QCOMPARE(QGuiApplication::primaryScreen()->virtualGeometry(), QRect(0, 0, 3200, 1080));
+        auto w = zt::makeMain();
+        QCOMPARE(w->fraMenu->geometry(), QRect((1920 - 236) / 2, 1080 - 40, 236, 40));
     }
 
     // Every panel and dialog opens whole on the monitor that holds the control bar, and the grid
     // frame of a file opened there too.
     void panelsOnTheBarsMonitor_data()
     {
-        QTest::addColumn<bool>("proj");
-        QTest::newRow("bar on the operator's monitor") << false;
-        QTest::newRow("bar on the projector's monitor") << true;
+        QTest::addColumn<QPoint>("bar");
+        QTest::newRow("bar on the operator's monitor") << QPoint(842, 1039);
+        QTest::newRow("bar on the projector's monitor") << QPoint(2400, 640);
     }
     void panelsOnTheBarsMonitor()
     {
-        QFETCH(bool, proj);
-        const QRect mon = proj ? kProj : kOper;
+        QFETCH(QPoint, bar);
+        const QRect mon = kProj.contains(bar) ? kProj : kOper;
         auto w = zt::makeMain();
-        // At start the bar is at the bottom of the primary monitor, centred on it.
-        QCOMPARE(w->fraMenu->geometry(), QRect((1920 - 236) / 2, 1080 - 40, 236, 40));
-        if (proj)
-            putBar(w.get(), QPoint(2400, 640));
-        const auto on = [&](const QRect& r, const char* what) {
-            QVERIFY2(mon.contains(r), qPrintable(QString("%1 at %2").arg(what, where(r))));
-        };
+        putBar(w.get(), bar);
+#define ON_MONITOR(r, what) QVERIFY2(mon.contains(r), qPrintable(QString("%1 at %2").arg(what, where(r))))
 
         w->gSett = true;
         w->fSettShow();
-        on(w->diaSett->geometry(), "settings window");
+        ON_MONITOR(w->diaSett->geometry(), "settings window");
         QCOMPARE(w->diaSett->x(), mon.x() + (mon.width() - 690) / 2);
         w->fSettClos();
 
@@ -81,27 +79,28 @@ private slots:
             zt::ModalAnswerer esc(zt::ModalAnswerer::Kind::Escape);
             w->fWindExitDial();
             QVERIFY(esc.seen.seen);
-            on(QRect(esc.seen.pos, esc.seen.size), "quit dialog");
+            ON_MONITOR(QRect(esc.seen.pos, esc.seen.size), "quit dialog");
         }
         {
             zt::ModalAnswerer ok(zt::ModalAnswerer::Kind::ClickText, "OK");
             messSkin m;
             m.fMess(w->winWind, w->fraMenu, "A message", "OK", "");
             QVERIFY(ok.seen.seen);
-            on(QRect(ok.seen.pos, ok.seen.size), "message box");
+            ON_MONITOR(QRect(ok.seen.pos, ok.seen.size), "message box");
         }
         w->fHelpDial();
         QVERIFY(w->diaHelp);
-        on(w->diaHelp->geometry(), "help window");
+        ON_MONITOR(w->diaHelp->geometry(), "help window");
         w->fHelpDial();
 
         zt::load(w.get(), writeShow("show.txt"));
         QVERIFY(w->diaGrid->isVisible());
         // Wide enough that centred on the whole desktop it would straddle the seam.
         QVERIFY2(w->diaGrid->width() > 700, qPrintable(where(w->diaGrid->geometry())));
-        on(w->diaGrid->geometry(), "grid frame");
-        on(w->fraMenu->geometry(), "control bar");
+        ON_MONITOR(w->diaGrid->geometry(), "grid frame");
+        ON_MONITOR(w->fraMenu->geometry(), "control bar");
         QVERIFY(w->fraMenu->bLink);
+#undef ON_MONITOR
     }
 
     // General settings saved with the bar on a monitor bring it back there at the next start,
