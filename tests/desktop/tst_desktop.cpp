@@ -1423,7 +1423,7 @@ private slots:
             QSKIP("needs the venue desktop (ZELTO_SCREENS=venue)");
         const QRect oper(0, 0, 1920, 1080), proj(1920, 0, 1280, 720);
         const auto where = [](const QRect& r) {
-            return qPrintable(QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()));
+            return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
         };
         // The control bar: the box of its background colour on the two monitors. (Below the
         // projector no monitor shows the desktop, and the server keeps no picture of it there.)
@@ -1443,14 +1443,14 @@ private slots:
         QCOMPARE(fFram().geom, QRect(0, 0, 3200, 1080));
         QImage img = fShotStill("venue-start");
         QRect bar = fBar(img);
-        QVERIFY2(oper.contains(bar), where(bar));
+        QVERIFY2(oper.contains(bar), qPrintable(where(bar)));
 
         fKey(XK_s, true);
         QRect sw;
         QVERIFY2(fWait([&] { sw = fPanel(fShot("venue-settings-wait", false), 600); return sw.height() > 300; }, 8000, 250),
                  "no settings window on screen");
         sw = fPanel(fShotStill("venue-settings"), 600);
-        QVERIFY2(oper.contains(sw), where(sw));
+        QVERIFY2(oper.contains(sw), qPrintable(where(sw)));
         fKey(XK_s, true);
 
         // The display frame is as wide as the desktop less 2 px; its middle is on the operator's
@@ -1468,7 +1468,7 @@ private slots:
         // The bar dragged by its left end, where it has no button, onto the projector.
         fDrag(bar.topLeft() + QPoint(5, 20), QPoint(2400 + 5, 640 + 20));
         bar = fBar(fShotStill("venue-bar-moved"));
-        QVERIFY2(proj.contains(bar), where(bar));
+        QVERIFY2(proj.contains(bar), qPrintable(where(bar)));
         const int barY = bar.y();
 
         // Quit, saving the general settings: the second choice of the quit dialog, then Confirm;
@@ -1476,7 +1476,7 @@ private slots:
         fKey(XK_q, true);
         const objWin q = fDialUp("venue-quit", [&] { return fDial(QSize(300, 150)); });
         QVERIFY(q.id);
-        QVERIFY2(proj.contains(q.geom), where(q.geom));
+        QVERIFY2(proj.contains(q.geom), qPrintable(where(q.geom)));
         fClick(q.geom.topLeft() + QPoint(10 + 6, 60 + 8));
         fClick(q.geom.topLeft() + QPoint(300 / 2 - 77 + 35, 110 + 10));
         const objWin saved = fDialUp("venue-saved", [&] {
@@ -1493,20 +1493,20 @@ private slots:
         // The next start: the bar on the projector, centred there as general settings centre it.
         QVERIFY(fStartZelto());
         bar = fBar(fShotStill("venue-restart"));
-        QVERIFY2(proj.contains(bar), where(bar));
-        QVERIFY2(qAbs(bar.x() - (1920 + (1280 - bar.width()) / 2)) <= 1 && bar.y() == barY, where(bar));
+        QVERIFY2(proj.contains(bar), qPrintable(where(bar)));
+        QVERIFY2(qAbs(bar.x() - (1920 + (1280 - bar.width()) / 2)) <= 1 && bar.y() == barY, qPrintable(where(bar)));
 
         const QRect g = fOpen("venue.txt", "venue-open");
         QVERIFY2(!g.isEmpty(), "no grid after opening");
-        QVERIFY2(proj.contains(g), where(g));
+        QVERIFY2(proj.contains(g), qPrintable(where(g)));
         img = fShotStill("venue-opened");
         bar = fBar(img);
-        QVERIFY2(proj.contains(bar), where(bar));
+        QVERIFY2(proj.contains(bar), qPrintable(where(bar)));
         fKey(XK_s, true);
         QVERIFY2(fWait([&] { sw = fPanel(fShot("venue-settings-wait", false), 600); return sw.height() > 300; }, 8000, 250),
                  "no settings window on screen");
         sw = fPanel(fShotStill("venue-settings-projector"), 600);
-        QVERIFY2(proj.contains(sw), where(sw));
+        QVERIFY2(proj.contains(sw), qPrintable(where(sw)));
         fStop(zelto);
     }
 };
