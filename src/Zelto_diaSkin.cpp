@@ -22,6 +22,7 @@
 #include <QScreen>
 #include <QStringList>
 #include <QTableView>
+#include <QTimer>
 #include <QTextEdit>
 
 namespace {
@@ -242,6 +243,9 @@ int fDialExec(QDialog* d)
     // behind it.
     if (owner && (owner->windowFlags() & Qt::WindowStaysOnTopHint))
         d->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    // Shown, the dialog stays in front of the frame on every monitor.
+    if (owner)
+        QTimer::singleShot(0, d, [d, owner] { fDeskOver(d, owner->window()); });
     const int r = d->exec();
     if (back && back->isVisible()) {
         back->activateWindow();
