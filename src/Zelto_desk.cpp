@@ -379,6 +379,28 @@ void fDeskBypass(QWidget* pFram, bool pOn)
     xcb_flush(c);
 }
 
+void fDeskOver(QWidget* pDial, QWidget* pFram)
+{
+    xcb_connection_t* c = fDeskConn();
+    if (!c || !pFram || !pDial->isVisible() || fDeskMons().size() < 2 || fDeskWmName(c) != "Openbox")
+        return;
+    const xcb_window_t w = xcb_window_t(pDial->winId());
+    const xcb_window_t f = xcb_window_t(pFram->winId());
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &f);
+    // And to the front of that layer, as a pager asks it.
+    xcb_client_message_event_t m = {};
+    m.response_type = XCB_CLIENT_MESSAGE;
+    m.format = 32;
+    m.window = w;
+    m.type = fAtom(c, "_NET_RESTACK_WINDOW");
+    m.data.data32[0] = 2;
+    m.data.data32[1] = XCB_NONE;
+    m.data.data32[2] = XCB_STACK_MODE_ABOVE;
+    xcb_send_event(c, 0, fDeskRoot(c), XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&m));
+    xcb_flush(c);
+}
+
 QRect fDeskTask(const QRect& pDesk, const QRect& pScre, const QRect& pAvai)
 {
     if (!pAvai.isValid() || !pScre.contains(pAvai))
@@ -393,4 +415,30 @@ QRect fDeskTask(const QRect& pDesk, const QRect& pScre, const QRect& pAvai)
     if (pAvai.right() < pScre.right() && pScre.right() == pDesk.right())
         r.setRight(pAvai.right());
     return r;
+}
+
+QList<QRect> fDeskMons()
+{
+    QList<QRect> out;
+    const QScreen* prim = QGuiApplication::primaryScreen();
+    if (!prim)
+        return out;
+    const QList<QScreen*> all = QGuiApplication::screens();
+    if (all.size() > 1) {
+        out << prim->geometry();
+        for (const QScreen* s : all)
+            if (s != prim)
+                out << s->geometry();
+        return out;
+    }
+    if (xcb_connection_t* c = fDeskConn()) {
+        // Xinerama numbers the heads as the server was told them, the first being the primary.
+        for (const xcb_xinerama_screen_info_t& h : fDeskHead(c))
+            out << QRect(h.x_org, h.y_org, h.width, h.height);
+        if (out.size() > 1)
+            return out;
+        out.clear();
+    }
+    out << prim->geometry();
+    return out;
 }

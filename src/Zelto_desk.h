@@ -5,6 +5,7 @@
 // and how the full-screen frame covers a desktop of several monitors.
 
 #include <QByteArray>
+#include <QList>
 #include <QRect>
 #include <QString>
 
@@ -51,5 +52,18 @@ void fDeskBypass(QWidget* pFram, bool pOn);
 // desktop where that side lies on the desktop's edge; a bar between monitors cannot be left free
 // by one rectangle, so there the desktop stays whole.
 QRect fDeskTask(const QRect& pDesk, const QRect& pScre, const QRect& pAvai);
+
+// Keeps the shown dialog pDial in front of the frame pFram where the window manager would not:
+// openbox counts a frame that covers every monitor as full screen and lifts it above the other
+// windows while the window with the keyboard is on another monitor than the one it counts the
+// frame's, so a dialog there would open behind it. Made the frame's own (WM_TRANSIENT_FOR), the
+// dialog keeps the frame's layer and stays in front of it. Elsewhere nothing changes.
+void fDeskOver(QWidget* pDial, QWidget* pFram);
+
+// The monitors of the desktop in global coordinates, the primary one first: the screens Qt
+// reports when it sees several, else the heads of an X server that joins several monitors into
+// one screen (Xinerama without RandR, where Qt sees one screen as large as the desktop), else the
+// one screen.
+QList<QRect> fDeskMons();
 
 #endif

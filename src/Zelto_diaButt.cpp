@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QSize>
 #include <QTabBar>
 #include <QToolTip>
@@ -52,6 +53,34 @@ bool fSpinKeep(const QKeyEvent* e)
     const int k = e->key();
     return (k >= Qt::Key_0 && k <= Qt::Key_9) || k == Qt::Key_Minus || k == Qt::Key_Delete
         || k == Qt::Key_Backspace || k == Qt::Key_Left || k == Qt::Key_Right;
+}
+
+// A spin box watches its typing instead of acting on every digit: each edit starts the pause over,
+// and the arrows, Return and leaving the box take the number at once.
+void fTypeInit(QAbstractSpinBox* b, QLineEdit* e, QTimer& t)
+{
+    b->setKeyboardTracking(false);
+    t.setSingleShot(true);
+    t.setInterval(iTypeWait);
+    QObject::connect(e, &QLineEdit::textEdited, &t, qOverload<>(&QTimer::start));
+}
+
+// After the pause only a whole value is taken: a number still being typed (15 on the way to 1500
+// in a box that starts at 100) stays in the box as it is.
+void fTypeTake(QAbstractSpinBox* b, QLineEdit* e, QTimer& t)
+{
+    t.stop();
+    QString s = e->text();
+    int pos = e->cursorPosition();
+    if (b->validate(s, pos) == QValidator::Acceptable)
+        b->interpretText();
+}
+
+// Return and Enter end the typing: the number is taken (or, when it is no value of the box, the
+// box shows its value again), and the key goes on to the main window as before.
+bool fTypeEnds(const QKeyEvent* e)
+{
+    return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
 }
 
 struct objButtSize {
@@ -142,12 +171,23 @@ butSpin::butSpin(QWidget* wParent, int iX, int iY, int iMin, int iMax, int iStep
     setRange(iMin, iMax);
     setSingleStep(iStep);
     setValue(iValu);
+    fTypeInit(this, lineEdit(), tmrType);
+    connect(&tmrType, &QTimer::timeout, this, &butSpin::fTypeDone);
     show();
+}
+
+void butSpin::fTypeDone()
+{
+    fTypeTake(this, lineEdit(), tmrType);
 }
 
 void butSpin::keyPressEvent(QKeyEvent* e)
 {
     if (!fSpinKeep(e)) {
+        if (fTypeEnds(e)) {
+            tmrType.stop();
+            interpretText();
+        }
         fKeyForward(parWin, e);
         return;
     }
@@ -168,12 +208,23 @@ butDspi::butDspi(QWidget* wParent, int iX, int iY, double dMin, double dMax, dou
     setRange(dMin, dMax);
     setSingleStep(dStep);
     setValue(dValu);
+    fTypeInit(this, lineEdit(), tmrType);
+    connect(&tmrType, &QTimer::timeout, this, &butDspi::fTypeDone);
     show();
+}
+
+void butDspi::fTypeDone()
+{
+    fTypeTake(this, lineEdit(), tmrType);
 }
 
 void butDspi::keyPressEvent(QKeyEvent* e)
 {
     if (!fSpinKeep(e)) {
+        if (fTypeEnds(e)) {
+            tmrType.stop();
+            interpretText();
+        }
         fKeyForward(parWin, e);
         return;
     }

@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QSpinBox>
 #include <QString>
+#include <QTimer>
 #include <QToolButton>
 
 class QEvent;
@@ -35,12 +36,21 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 };
 
+// The spin boxes act on a typed number when the typing is done: at Return, when the box loses the
+// keyboard, or after a pause of iTypeWait ms (tmrType) in which the text is a whole value. The
+// arrows act at once. Until then the number stands in the box and nothing changes on the screen.
+constexpr int iTypeWait = 1000;
+
 class butSpin : public QSpinBox {
     Q_OBJECT
 public:
     butSpin(QWidget* wParent, int iX, int iY, int iMin, int iMax, int iStep, int iValu);
 
     QWidget* parWin = nullptr;
+    QTimer tmrType;
+
+    // Takes the typed number now, when it is a whole value of the box.
+    void fTypeDone();
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -52,6 +62,9 @@ public:
     butDspi(QWidget* wParent, int iX, int iY, double dMin, double dMax, double dStep, double dValu, int iDeci);
 
     QWidget* parWin = nullptr;
+    QTimer tmrType;
+
+    void fTypeDone();
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;

@@ -73,7 +73,7 @@ diaGridSkin::diaGridSkin(QWidget* parent, menuSkin* menu, QString pTitl, int pWi
     bLink = true;
     iW = pWidt;
     iH = pHeig;
-    iX = fCalcPosX(iW);
+    iX = fCalcPosX(iW, parMen);
     iY = fCalcPosY(iH, menu);
 
     setStyleSheet(fStylFram());
@@ -239,7 +239,7 @@ void diaGridSkin::fGridLink()
 
 void diaGridSkin::fRePosi()
 {
-    iX = fCalcPosX(iW);
+    iX = fCalcPosX(iW, parMen);
     if (bLink)
         iY = fCalcPosY(iH, parMen);
     fMoveFree(iX, iY);
@@ -251,8 +251,17 @@ void diaGridSkin::fGridSizeInit(int pW, int pRowsMaxi, int pConf)
     setMaximumSize(maximumWidth(), maxH);
 
     iW = qMax(pW, minimumWidth());
+    // Centred on the screen; on a desktop of several monitors, on the control bar's.
+    QRect mon;
+    const bool bMoni = fCalcMoniMenu(parMen, mon);
     if (pConf <= 1 || iPr < iX + iW)
-        iX = (iPr - iW) / 2;
+        iX = bMoni ? qMax(mon.x(), mon.x() + (mon.width() - 1 - iW) / 2) : (iPr - iW) / 2;
+    if (pConf <= 1 && bMoni) {
+        // Re-placed, the frame comes on the bar's monitor as a whole, a bound one with room for
+        // the bar above and below it, as a drag leaves it.
+        const int room = bLink ? parMen->height() : 0;
+        iY = qMax(mon.y() + room + 1, qMin(iY, mon.y() + mon.height() - 1 - iH - room));
+    }
     setGeometry(iX, iY, iW, iH);
     // The limits may have cut the height; keep what the screen shows.
     iH = height();

@@ -1,5 +1,6 @@
 #include "Zelto_diaSkin.h"
 #include "Zelto_path.h"
+#include "Zelto_desk.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -25,6 +26,7 @@
 #include <QScreen>
 #include <QStringList>
 #include <QTableView>
+#include <QTimer>
 #include <QTextEdit>
 #include <QTreeView>
 
@@ -110,7 +112,7 @@ namespace {
 // close cross (returned, for the owner class to connect).
 QToolButton* fPickFram(QFrame* f, QFrame* menu, const QString& pTitl, int iW, int iH, const QString& sStyl)
 {
-    f->setGeometry(fCalcPosX(iW), fCalcPosY(iH, menu), iW, iH);
+    f->setGeometry(fCalcPosX(iW, menu), fCalcPosY(iH, menu), iW, iH);
     f->setFixedSize(iW, iH);
     f->setStyleSheet(sStyl);
     f->setContentsMargins(0, 0, 0, 0);
@@ -164,7 +166,7 @@ void fPickFit(QFrame* f, QDialog* d, QFrame* menu, QToolButton* butClos)
     if (iW == f->width() && iH == f->height())
         return;
     f->setFixedSize(iW, iH);
-    f->move(fCalcPosX(iW), fCalcPosY(iH, menu));
+    f->move(fCalcPosX(iW, menu), fCalcPosY(iH, menu));
     d->resize(iW - 2, iH - 31);
     butClos->move(iW - 22, 7);
     for (QLabel* l : f->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
@@ -365,6 +367,9 @@ int fDialExec(QDialog* d)
     // behind it.
     if (owner && (owner->windowFlags() & Qt::WindowStaysOnTopHint))
         d->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    // Shown, the dialog stays in front of the frame on every monitor.
+    if (owner)
+        QTimer::singleShot(0, d, [d, owner] { fDeskOver(d, owner->window()); });
     const int r = d->exec();
     if (back && back->isVisible()) {
         back->activateWindow();
@@ -374,16 +379,55 @@ int fDialExec(QDialog* d)
     return r;
 }
 
-int fCalcPosX(int iWidt)
+QList<QRect> fCalcMons(const QWidget* pWind)
 {
+    QList<QRect> out;
+    const QList<QRect> mons = fDeskMons();
+    if (mons.size() < 2 || !pWind)
+        return out;
+    for (const QRect& m : mons)
+        out << QRect(pWind->mapFromGlobal(m.topLeft()), m.size());
+    return out;
+}
+
+bool fCalcMoni(const QWidget* pWind, QPoint p, QRect& r)
+{
+    const QList<QRect> mons = fCalcMons(pWind);
+    if (mons.isEmpty())
+        return false;
+    // The distance from p to a monitor, zero inside it.
+    const auto dist = [p](const QRect& m) {
+        const int dx = qMax(0, qMax(m.left() - p.x(), p.x() - m.right()));
+        const int dy = qMax(0, qMax(m.top() - p.y(), p.y() - m.bottom()));
+        return qint64(dx) * dx + qint64(dy) * dy;
+    };
+    r = mons.first();
+    for (const QRect& m : mons)
+        if (dist(m) < dist(r))
+            r = m;
+    return true;
+}
+
+bool fCalcMoniMenu(const QFrame* parMen, QRect& r)
+{
+    return parMen && fCalcMoni(parMen->parentWidget(), parMen->frameGeometry().center(), r);
+}
+
+int fCalcPosX(int iWidt, const QFrame* parMen)
+{
+    QRect m;
+    if (fCalcMoniMenu(parMen, m))
+        return m.x() + (m.width() - iWidt) / 2;
     return (fDesk().width() - iWidt) / 2;
 }
 
 int fCalcPosY(int iHeig, QFrame* parMen)
 {
-    const int m = fDesk().height() / 2;
     if (!parMen) // no control bar to lean on: centre vertically
         return (fDesk().height() - iHeig) / 2;
+    // The middle of the bar's monitor: a shorter monitor beside a taller one has its own.
+    QRect mon;
+    const int m = fCalcMoniMenu(parMen, mon) ? mon.y() + mon.height() / 2 : fDesk().height() / 2;
     const QRect b = parMen->frameGeometry();
     if (b.y() > m)
         return b.y() - iHeig;
@@ -543,7 +587,7 @@ diaSkin::diaSkin(QWidget* parent, QFrame* menu, QString pTitl, int pWidt, int pH
     iPr = d.width() - 1;
     iPb = d.height() - 1;
     iPm = d.height() / 2;
-    const int x = pLefx == -1 ? fCalcPosX(pWidt) : pLefx;
+    const int x = pLefx == -1 ? fCalcPosX(pWidt, menu) : pLefx;
     const int y = pTopy == -1 ? fCalcPosY(pHeig, menu) : pTopy;
 
     setStyleSheet(fStylFram());
@@ -587,7 +631,7 @@ void diaSkin::fReWidt(int pWidt)
 void diaSkin::fRePosi()
 {
     const QRect f = frameGeometry();
-    move(fCalcPosX(f.width()), fCalcPosY(f.height(), parMen));
+    move(fCalcPosX(f.width(), parMen), fCalcPosY(f.height(), parMen));
 }
 
 void diaSkin::fGridClos()
@@ -720,7 +764,7 @@ bool messSkin::fMess(QWidget* parent, QFrame* menu, QString sMess, QString sBut1
         connect(bN, &QPushButton::clicked, this, &messSkin::fButN);
     }
 
-    move(fCalcPosX(iW), fCalcPosY(iH, menu));
+    move(fCalcPosX(iW, menu), fCalcPosY(iH, menu));
     fDialExec(this);
     return bOk;
 }
@@ -1150,7 +1194,7 @@ void fDialBuil(T* f, QWidget* parent, QFrame* menu, const QString& pTitl, int pW
     f->parWin = parent;
     f->parMen = menu;
     fDialLimi(f);
-    const int x = pLefx == -1 ? fCalcPosX(pWidt) : pLefx;
+    const int x = pLefx == -1 ? fCalcPosX(pWidt, menu) : pLefx;
     const int y = pTopy == -1 ? fCalcPosY(pHeig, menu) : pTopy;
     f->setModal(true);
     f->setMinimumSize(pWidt, pHeig);
@@ -1173,7 +1217,7 @@ void fReadBuil(T* f, QWidget* parent, QFrame* menu, const QString& pTitl, int pW
     fDialLimi(f);
     f->iW = pWidt;
     f->iH = pHeig;
-    f->iX = pLefx == -1 ? fCalcPosX(pWidt) : pLefx;
+    f->iX = pLefx == -1 ? fCalcPosX(pWidt, menu) : pLefx;
     f->iY = pTopy == -1 ? fCalcPosY(pHeig, menu) : pTopy;
     f->sStylBord = "border:none;background-color:transparent;";
 

@@ -10,9 +10,11 @@
 #include <QFont>
 #include <QFrame>
 #include <QLabel>
+#include <QList>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRect>
 #include <QString>
 #include <QToolButton>
 
@@ -24,11 +26,22 @@ class QLineEdit;
 class QFileDialog;
 class QMouseEvent;
 
-// x that centres a frame of width iWidt on the screen.
-int fCalcPosX(int iWidt);
+// x that centres a frame of width iWidt on the screen; on a desktop of several monitors, on the
+// monitor that holds the control bar parMen (the operator's).
+int fCalcPosX(int iWidt, const QFrame* parMen = nullptr);
 // y that puts a frame of height iHeig directly above the control bar when the bar is in the lower
-// half of the screen, directly below it otherwise.
+// half of the screen (of its monitor, where there are several), directly below it otherwise.
 int fCalcPosY(int iHeig, QFrame* parMen);
+
+// The monitors of a desktop of several, in the coordinates of pWind (the central widget of the
+// full-screen window), the primary one first; empty on a desktop of one monitor, where the whole
+// screen is the place of every frame.
+QList<QRect> fCalcMons(const QWidget* pWind);
+// On a desktop of several monitors: true, and in r the monitor of pWind that holds p, else the
+// one nearest to it. False on a desktop of one monitor.
+bool fCalcMoni(const QWidget* pWind, QPoint p, QRect& r);
+// The monitor of the control bar parMen (the one that holds its centre), as fCalcMoni.
+bool fCalcMoniMenu(const QFrame* parMen, QRect& r);
 
 QString fStylFram();
 QString fStylTitl();

@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include "Zelto_desk.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -57,6 +58,14 @@ winMain::winMain()
     fWindLogo();
     gConf = 0;
     fConfRead();
+}
+
+winMain::~winMain()
+{
+    // A number still being typed into a box is taken when the box loses the keyboard; while the
+    // window goes, its slots would run on parts already gone.
+    for (QAbstractSpinBox* b : findChildren<QAbstractSpinBox*>())
+        b->blockSignals(true);
 }
 
 void winMain::fApplInit()
@@ -282,8 +291,12 @@ void winMain::fWindArea(const QRect& pArea, bool bTask)
     limit(diaGrid);
     limit(diaSett.data());
 
-    // The control bar at the bottom, and what is placed against it after it.
+    // The control bar at the bottom (of its monitor, where there are several), and what is placed
+    // against it after it.
+    QRect mon;
     fraMenu->iY = objWind.heig - fraMenu->iH - 1;
+    if (fCalcMoniMenu(fraMenu, mon))
+        fraMenu->iY = qMin(mon.y() + mon.height(), objWind.heig) - fraMenu->iH - 1;
     fraMenu->iX = fWindKeep(QRect(fraMenu->iX, fraMenu->iY, fraMenu->iW, fraMenu->iH)).x();
     fraMenu->move(fraMenu->iX, fraMenu->iY);
     if (diaSett)
@@ -349,6 +362,15 @@ void winMain::fMenuCrea()
 {
     fraMenu = new menuSkin(winWind, 226, 40, -1, -1);
     connect(fraMenu, &menuSkin::sMoved, this, &winMain::fRowsStat);
+    // On a desktop of several monitors the bar starts at the bottom of the primary one, the
+    // operator's, rather than across the middle of the desktop.
+    const QList<QRect> mons = fCalcMons(winWind);
+    if (!mons.isEmpty()) {
+        const QRect& m = mons.first();
+        fraMenu->iX = m.x() + (m.width() - fraMenu->iW) / 2;
+        fraMenu->iY = qMin(m.y() + m.height(), objWind.heig) - fraMenu->iH - 1;
+        fraMenu->move(fraMenu->iX, fraMenu->iY);
+    }
 
     butTestMenu = fTestButt(fraMenu, "x-y");
 
@@ -443,7 +465,10 @@ void winMain::fMenuAdapt(int m)
         for (QWidget* w : timerGroup)
             w->hide();
     } else {
-        // The bar follows the grid frame's binding; the grid is not built yet, so it stays as it is.
+        // The bar follows the grid frame's binding, also when no settings file said so (a file
+        // opened with the current settings).
+        if (diaGrid)
+            fraMenu->bLink = diaGrid->bLink;
         x = 10;
         place(butRoll, x, 3);
         x += butRoll->frameGeometry().width() + 15;
@@ -488,10 +513,20 @@ void winMain::fMenuAdapt(int m)
     butExit->move(x, 6);
     x += butExit->frameGeometry().width();
 
+    // The bar's monitor is the one it is on before it changes its width.
+    QRect mon;
+    const bool bMoni = fCalcMoniMenu(fraMenu, mon);
     fraMenu->iW = x + 10;
     fraMenu->resize(fraMenu->iW, fraMenu->iH);
     if (gConf <= 1) {
-        fraMenu->iX = (objWind.widt - fraMenu->iW) / 2;
+        fraMenu->iX = bMoni ? mon.x() + (mon.width() - fraMenu->iW) / 2 : (objWind.widt - fraMenu->iW) / 2;
+        fraMenu->move(fraMenu->iX, fraMenu->iY);
+    }
+    // A bar that grew keeps the whole of it on the screen (on its monitor): a place it was kept at
+    // while narrower may reach past the right edge now.
+    const int right = bMoni ? qMin(mon.x() + mon.width(), objWind.widt) : objWind.widt;
+    if (fraMenu->iX + fraMenu->iW > right) {
+        fraMenu->iX = qMax(bMoni ? mon.x() : 0, right - fraMenu->iW);
         fraMenu->move(fraMenu->iX, fraMenu->iY);
     }
     if (m != 0)
@@ -787,23 +822,46 @@ int fTestStep(int side, int other)
 
 void winMain::fTestCard(bool bCrea)
 {
-    if (bCrea) {
-        const int w = objWind.widt;
-        const int h = objWind.heig;
-        // One line label per step, as many as the screen needs; the last one on the screen's edge.
-        auto make = [this](QList<QLabel*>& list, int count, auto geometry) {
-            for (int i = 0; i < count; ++i) {
-                auto* l = new QLabel(winWind);
-                l->setGeometry(geometry(i, i == count - 1));
-                l->setStyleSheet(i == count / 2 ? "background-color:#888888;" : "background-color:#444444;");
-                l->hide();
-                list << l;
+    // The lines over the rectangle r: one line label per step, as many as r needs, the last one
+    // on r's far edge, the middle one brighter. Labels are made as they are needed (under every
+    // frame); those r does not need are hidden.
+    const auto lay = [this](const QRect& r, bool bShow) {
+        const int w = r.width();
+        const int h = r.height();
+        auto make = [&](QList<QLabel*>& list, int count, auto geometry) {
+            for (int i = 0; i < qMax(count, int(list.size())); ++i) {
+                if (i == list.size()) {
+                    auto* l = new QLabel(winWind);
+                    l->hide();
+                    l->lower();
+                    list << l;
+                }
+                QLabel* l = list.at(i);
+                if (i >= count) {
+                    l->hide();
+                    continue;
+                }
+                l->setGeometry(geometry(i, i == count - 1).translated(r.topLeft()));
+                const QString st = i == count / 2 ? "background-color:#888888;" : "background-color:#444444;";
+                if (l->styleSheet() != st)
+                    l->setStyleSheet(st);
+                l->setVisible(bShow);
             }
         };
         const int sh = fTestStep(h, 0);
         const int sv = fTestStep(w, sh);
         make(labTestHori, h / sh + 1, [&](int i, bool last) { return QRect(0, last ? h - 1 : i * sh, w, 1); });
         make(labTestVert, w / sv + 1, [&](int i, bool last) { return QRect(last ? w - 1 : i * sv, 0, 1, h); });
+    };
+    if (bCrea) {
+        lay(QRect(0, 0, objWind.widt, objWind.heig), false);
+        return;
+    }
+    // On a desktop of several monitors the card lines up the monitor that holds the display
+    // frame (the projector's), with its own middle lines.
+    QRect mon;
+    if (gTest && fraRows && fCalcMoni(winWind, fraRows->geometry().center(), mon)) {
+        lay(mon.intersected(QRect(0, 0, objWind.widt, objWind.heig)), true);
         return;
     }
     for (QLabel* l : std::as_const(labTestHori))

@@ -81,6 +81,7 @@ class winMain : public QWidget, public objFileRead {
     Q_OBJECT
 public:
     winMain();
+    ~winMain() override;
     // Lines are checked against the width of the screen in use.
     int fFileWidt() const override { return objWind.basW; }
 

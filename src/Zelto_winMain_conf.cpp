@@ -152,6 +152,12 @@ void winMain::fConfConf(QString pVari, QString pValu)
         return QColor(colour ? pValu : sFall);
     };
     const auto numb = [&] { fixe(!iOk); };
+    // On a desktop of several monitors "centred" and "at the bottom" are on the control bar's
+    // monitor, the operator's; a bar position of its own picks the monitor it lies on.
+    QRect mon;
+    const auto moniOf = [&](int x) {
+        return fCalcMoni(winWind, QPoint(x + fraMenu->iW / 2, fraMenu->iY + fraMenu->iH / 2), mon);
+    };
 
     if (pVari == "Grid-H") {
         // The frame is never lower than it is made, nor higher than 16 rows and its title.
@@ -160,10 +166,12 @@ void winMain::fConfConf(QString pVari, QString pValu)
         diaGrid->iW = held(diaGrid->minimumWidth(), sw - 2);
     } else if (pVari == "Grid-X") {
         numb();
-        diaGrid->iX = iValu < 0 ? (sw - diaGrid->iW) / 2 : iValu;
+        const bool bMoni = iValu < 0 && moniOf(fraMenu->iX);
+        diaGrid->iX = iValu >= 0 ? iValu : bMoni ? mon.x() + (mon.width() - diaGrid->iW) / 2 : (sw - diaGrid->iW) / 2;
     } else if (pVari == "Grid-Y") {
         numb();
-        diaGrid->iY = iValu < 0 ? sh - fraMenu->iH - diaGrid->iH : iValu;
+        const int bottom = iValu < 0 && moniOf(fraMenu->iX) ? qMin(mon.y() + mon.height(), sh) : sh;
+        diaGrid->iY = iValu < 0 ? bottom - fraMenu->iH - diaGrid->iH : iValu;
     } else if (pVari == "GridFontFami") {
         gGridFont.setFamily(pValu == "?" ? gSystFontFami : pValu);
     } else if (pVari == "GridFontSize") {
@@ -213,10 +221,16 @@ void winMain::fConfConf(QString pVari, QString pValu)
         }
     } else if (pVari == "Menu-X") {
         numb();
-        fraMenu->iX = iValu < 0 || gConf <= 1 ? (sw - fraMenu->iW) / 2 : iValu;
+        if (iValu < 0 || gConf <= 1) {
+            const bool bMoni = moniOf(iValu < 0 ? fraMenu->iX : iValu);
+            fraMenu->iX = bMoni ? mon.x() + (mon.width() - fraMenu->iW) / 2 : (sw - fraMenu->iW) / 2;
+        } else {
+            fraMenu->iX = iValu;
+        }
     } else if (pVari == "Menu-Y") {
         numb();
-        fraMenu->iY = iValu < 0 ? sh - fraMenu->iH : iValu;
+        const int bottom = iValu < 0 && moniOf(fraMenu->iX) ? qMin(mon.y() + mon.height(), sh) : sh;
+        fraMenu->iY = iValu < 0 ? bottom - fraMenu->iH : iValu;
     } else if (pVari == "RowsHone") {
         objRowsHeig.valu = inRange(objRowsHeig, iValu);
     } else if (pVari == "RowsNumb") {

@@ -128,7 +128,11 @@ void winMain::fGridInitCols()
 {
     int cwTot = kFixedColumns;
     const int n = qMax(1, objRowsNumb.valu);
-    int cwMax = (objWind.widt - 2 - cwTot) / n;
+    // The grid frame is at most as wide as the screen, on a desktop of several monitors as the
+    // monitor of the control bar, where it is placed.
+    QRect mon;
+    const int iRoom = fCalcMoniMenu(fraMenu, mon) ? qMin(mon.width(), objWind.widt) : objWind.widt;
+    int cwMax = (iRoom - 2 - cwTot) / n;
     for (int c = 0; c < 7; ++c)
         griText->setColumnWidth(c, 0);
     griText->setColumnWidth(0, 20);
@@ -140,7 +144,7 @@ void winMain::fGridInitCols()
         griText->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Fixed);
         griText->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Fixed);
         cwTot += 2 * cw;
-        cwMax = (objWind.widt - 2 - cwTot) / n;
+        cwMax = (iRoom - 2 - cwTot) / n;
     }
     int* widths[4] = {&diaGrid->iWid3, &diaGrid->iWid4, &diaGrid->iWid5, &diaGrid->iWid6};
     for (int c = 3; c <= 6; ++c) {

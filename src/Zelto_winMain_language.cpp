@@ -159,11 +159,18 @@ void winMain::fHelpDial()
     }
     gHelpDial = true;
     const int w = 740;
-    const int h = objWind.heig - (fraMenu ? fraMenu->iH : 0) - 1;
+    int h = objWind.heig - (fraMenu ? fraMenu->iH : 0) - 1;
+    // At the top left of the screen; on a desktop of several monitors, of the control bar's.
+    QPoint at(1, 1);
+    QRect mon;
+    if (fCalcMoniMenu(fraMenu, mon)) {
+        at = mon.topLeft() + QPoint(1, 1);
+        h = qMin(h, mon.height() - fraMenu->iH - 1);
+    }
     const QString title = fHelpTitl();
     if (diaHelp)
         diaHelp->deleteLater();
-    diaHelp = new diaHelpSkin(winWind, fraMenu, title, w, h, 1, 1);
+    diaHelp = new diaHelpSkin(winWind, fraMenu, title, w, h, at.x(), at.y());
     connect(diaHelp, &diaHelpSkin::sClosed, this, &winMain::fHelpDialClos);
 
     texHelp = new QTextEdit(diaHelp);

@@ -1,6 +1,7 @@
 // The grid frame and its table: stretching, dragging with the control bar bound or free, the go-to
 // and find dialogs, F3, flags by "!", and keys handed on to the main window.
 
+#include <QFileInfo>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -267,6 +268,58 @@ private slots:
         QVERIFY(g->bLink);
         QVERIFY(f->bar()->bLink);
         checkBar(*f, false);
+    }
+
+    // After a file opens, the bar takes the grid's binding, also when no settings file said so
+    // ("Current settings"), and the width it takes for the file keeps it on the screen, even where
+    // a settings file put it close to the right edge while it was narrower.
+    void barAfterOpening_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QByteArray>("conf"); // the title file's own settings, none when empty
+        QTest::addColumn<bool>("link");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("x");
+        QTest::newRow("current settings") << "cur.txt" << QByteArray() << true << 376 << (1920 - 376) / 2;
+        QTest::newRow("file settings, bar at 1684") << "near.txt" << QByteArray("Menu-W=236\nMenu-X=1684\nMenuLink=false\n")
+                                                    << false << 376 << 1920 - 376;
+        QTest::newRow("file settings, bound, bar at 1684")
+            << "bound.txt" << QByteArray("Menu-W=236\nMenu-X=1684\nMenuLink=true\n") << true << 376 << 1920 - 376;
+        QTest::newRow("file settings, SubRip, bar at 1300")
+            << "near.srt" << QByteArray("Menu-W=236\nMenu-X=1300\nMenuLink=false\n") << false << 778 << 1920 - 778;
+        QTest::newRow("file settings, bar at 200") << "left.txt" << QByteArray("Menu-W=236\nMenu-X=200\nMenuLink=false\n")
+                                                   << false << 376 << 200;
+    }
+    void barAfterOpening()
+    {
+        QFETCH(QString, title);
+        QFETCH(QByteArray, conf);
+        QFETCH(bool, link);
+        QFETCH(int, width);
+        QFETCH(int, x);
+        auto w = zt::makeMain();
+        const QByteArray text = title.endsWith(".srt")
+            ? QByteArray("1\n00:00:01,000 --> 00:00:02,000\none\n\n2\n00:00:03,000 --> 00:00:04,000\ntwo\n\n")
+            : QByteArray("one\\uno\ntwo\\dos\n");
+        const QString path = zt::writeFile(title, text);
+        if (!conf.isEmpty())
+            zt::writeFile(QFileInfo(title).completeBaseName() + ".cfg", conf);
+        zt::load(w.get(), path);
+        QCOMPARE(w->gConf, conf.isEmpty() ? 0 : 2);
+        menuSkin* bar = w->fraMenu;
+        QCOMPARE(w->diaGrid->bLink, link);
+        QCOMPARE(bar->bLink, link);
+        QCOMPARE(bar->iW, width);
+        QCOMPARE(bar->iX, x);
+        QCOMPARE(bar->geometry(), QRect(bar->iX, bar->iY, bar->iW, bar->iH));
+
+        // Pressed on its background and moved: a bound bar stays with the grid, a free one moves.
+        const QRect before = bar->geometry();
+        drag(bar, QPoint(3, 20), QPoint(-100, -300));
+        if (link)
+            QCOMPARE(bar->geometry(), before);
+        else
+            QCOMPARE(bar->geometry(), before.translated(-100, -300));
     }
 
     void gotoLine_data()

@@ -749,10 +749,12 @@ private slots:
         s->clear();
         QTest::keyClicks(s, "12");
         QCOMPARE(s->text(), QString("12"));
-        QCOMPARE(s->value(), 12);
+        // Taken when the typing is done, not by the digits themselves.
+        QCOMPARE(s->value(), 7);
         QTest::keyClick(s, Qt::Key_Down);
         QTest::keyClick(s, Qt::Key_Up);
-        QCOMPARE(s->value(), 12);
+        QCOMPARE(s->text(), QString("12"));
+        QCOMPARE(s->value(), 7);
         QTest::keyClick(s, Qt::Key_Left);
         QTest::keyClick(s, Qt::Key_Left);
         QTest::keyClicks(s, "-");
@@ -771,9 +773,9 @@ private slots:
         d->setFocus();
         d->clear();
         QTest::keyClicks(d, "3");
-        QCOMPARE(d->value(), 3.0);
+        QCOMPARE(d->text(), QString("3"));
         QTest::keyClick(d, Qt::Key_Period);
-        QCOMPARE(d->value(), 3.0);
+        QCOMPARE(d->text(), QString("3"));
         QCOMPARE(host->got.last().key, int(Qt::Key_Period));
     }
 

@@ -1,12 +1,15 @@
 // The settings window: opening and closing it, and the Display page's controls acting on the
 // display and following it.
 
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QCheckBox>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 #include <QTabWidget>
 
 #include "zelto_test.h"
@@ -228,23 +231,87 @@ private slots:
         QVERIFY(w->fraRows->iW < before);
     }
 
-    // Digits typed into a spin box change the display as they come; the frame dragged (here moved
-    // by its own command) sets the spin boxes without calling their slots.
-    void typedDigitsAndTheFrameFollowing()
+    // A number typed into a box acts once the typing is done (Return, leaving the box, a pause in
+    // which the text is a whole value): typing 1500 into the width never shows a 150 px display
+    // on the way. The arrows act at once.
+    void typedNumbersActWhenDone_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::newRow("Return") << "return";
+        QTest::newRow("leaving the box") << "leave";
+        QTest::newRow("a pause") << "pause";
+    }
+    void typedNumbersActWhenDone()
+    {
+        QFETCH(QString, end);
+        auto w = zt::makeMain();
+        zt::load(w.get(), zt::writeFile("two.txt", "one\\uno\ntwo\\dos\n"));
+        w->fSettShow();
+        // Focus moves (and a box is left) only in the window that has the keyboard.
+        QApplication::setActiveWindow(w->winFram);
+        QVERIFY(QTest::qWaitForWindowActive(w->winFram));
+        butSpin* box = w->spiRowsDimH;
+        const int before = w->fraRows->iW;
+        QCOMPARE(box->value(), before);
+        QSignalSpy changed(box, &QSpinBox::valueChanged);
+        box->setFocus();
+        box->selectAll();
+        for (const QChar c : QString("1500")) {
+            QTest::keyClick(box, c.toLatin1());
+            QCOMPARE(w->fraRows->iW, before);
+        }
+        QCOMPARE(box->text(), QString("1500"));
+        QCOMPARE(changed.count(), 0);
+
+        if (end == "return") {
+            QTest::keyClick(box, Qt::Key_Return);
+        } else if (end == "leave") {
+            w->spiRowsDimV->setFocus();
+        } else {
+            // The pause is waiting, not yet over; its end is driven here rather than slept through.
+            QVERIFY(box->tmrType.isActive());
+            QVERIFY(box->tmrType.interval() >= 500 && box->tmrType.interval() <= 1500);
+            box->fTypeDone();
+        }
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(w->fraRows->iW, 1500);
+
+        // A pause while the number is still on its way (15 of 1500, below the least width)
+        // keeps what is typed and changes nothing.
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, "15");
+        box->fTypeDone();
+        QCOMPARE(box->text(), QString("15"));
+        QCOMPARE(w->fraRows->iW, 1500);
+
+        // The up arrow, clicked with the mouse, steps at once from what is in force.
+        box->selectAll();
+        QTest::keyClicks(box, "1600");
+        QStyleOptionSpinBox o;
+        o.initFrom(box);
+        o.subControls = QStyle::SC_SpinBoxUp;
+        const QRect up = box->style()->subControlRect(QStyle::CC_SpinBox, &o, QStyle::SC_SpinBoxUp, box);
+        QTest::mouseClick(box, Qt::LeftButton, {}, up.center());
+        QCOMPARE(w->fraRows->iW, 1602);
+
+        // The same in the rotation box, which holds decimals.
+        butDspi* rota = w->spiRowsRota;
+        rota->setFocus();
+        rota->selectAll();
+        QTest::keyClicks(rota, "-2");
+        QCOMPARE(w->objRow1.rota, 0.0);
+        QTest::keyClick(rota, Qt::Key_Return);
+        QCOMPARE(w->objRow1.rota, -2.0);
+    }
+
+    // The frame dragged (here moved by its own command) sets the spin boxes without calling their
+    // slots.
+    void theBoxesFollowTheFrame()
     {
         auto w = zt::makeMain();
         zt::load(w.get(), zt::writeFile("two.txt", "one\\uno\ntwo\\dos\n"));
         w->fSettShow();
-        w->spiRowsSpac->setFocus();
-        QTest::mouseClick(w->spiRowsSpac, Qt::LeftButton, {}, QPoint(10, w->spiRowsSpac->height() / 2));
-        for (int i = 0; i < 3; ++i)
-            QTest::keyClick(w->spiRowsSpac, Qt::Key_Right);
-        for (int i = 0; i < 3; ++i)
-            QTest::keyClick(w->spiRowsSpac, Qt::Key_Backspace);
-        QTest::keyClicks(w->spiRowsSpac, "25");
-        QCOMPARE(w->spiRowsSpac->value(), 25);
-        QCOMPARE(w->objRow1.spac, 25);
-
         // What the frame's own commands change, the boxes show, and none of their slots runs.
         QSignalSpy dimH(w->spiRowsDimH, &QSpinBox::valueChanged);
         QSignalSpy dimV(w->spiRowsDimV, &QSpinBox::valueChanged);

@@ -41,6 +41,7 @@ class TestDesktop : public QObject {
     QString sShots;
     QProcess xvfb, nest, wm, zelto;
     bool bTwo = false;
+    bool bVenue = false; // of the two monitors the second is a smaller projector's
     Display* dpy = nullptr;
     Window root = 0;
     int iShot = 0;
@@ -60,13 +61,14 @@ class TestDesktop : public QObject {
     // set with RandR.)
     bool fServStart(bool two)
     {
-        QByteArray d = fServOne(xvfb, "Xvfb", {"-screen", "0", two ? "3840x1080x24" : "1920x1080x24", "-nolisten", "tcp", "-noreset"});
+        const char* host = bVenue ? "3200x1080x24" : two ? "3840x1080x24" : "1920x1080x24";
+        QByteArray d = fServOne(xvfb, "Xvfb", {"-screen", "0", host, "-nolisten", "tcp", "-noreset"});
         if (d.isEmpty())
             return false;
         if (two) {
             qputenv("DISPLAY", d);
             d = fServOne(nest, "Xephyr", {"+xinerama", "-extension", "RANDR", "-screen", "1920x1080", "-screen",
-                                          "1920x1080", "-nolisten", "tcp", "-noreset"});
+                                          bVenue ? "1280x720" : "1920x1080", "-nolisten", "tcp", "-noreset"});
             if (d.isEmpty())
                 return false;
         }
@@ -624,7 +626,8 @@ private slots:
         for (const char* d : {"home", "run", "work"})
             QVERIFY(QDir().mkpath(tmp.filePath(d)));
         ::chmod(QFile::encodeName(tmp.filePath("run")).constData(), 0700);
-        bTwo = qEnvironmentVariable("ZELTO_SCREENS") == "2";
+        bVenue = qEnvironmentVariable("ZELTO_SCREENS") == "venue";
+        bTwo = bVenue || qEnvironmentVariable("ZELTO_SCREENS") == "2";
         QVERIFY2(fServStart(bTwo), "no X server");
         QVERIFY2(fWmStart(), qPrintable("window manager did not start: " + sWm));
     }
@@ -1472,7 +1475,7 @@ private slots:
     // frame dragged onto the second monitor shows there.
     void twoScreens()
     {
-        if (!bTwo)
+        if (!bTwo || bVenue)
             QSKIP("needs the two-monitor desktop (ZELTO_SCREENS=2)");
         QByteArray show;
         for (int i = 1; i <= 12; ++i)
@@ -1526,6 +1529,104 @@ private slots:
         fDrag(t.center(), t.center() + QPoint(1800 - t.right(), 0));
         fWhite(fShotStill("two-on-first"), left, right, t);
         QVERIFY2(left > 50 && right == 0, qPrintable(QString("white pixels left %1, right %2").arg(left).arg(right)));
+        fStop(zelto);
+    }
+
+    // The usual venue: the operator's 1920 x 1080 monitor and, on its right, a projector of
+    // 1280 x 720. The settings window opens whole on the monitor of the control bar, the test card
+    // lines up the monitor of the display frame; the bar, dragged onto the projector and saved
+    // with the general settings at quit, is there at the next start, and the grid of a file and
+    // the settings window come there with it.
+    void venueScreens()
+    {
+        if (!bVenue)
+            QSKIP("needs the venue desktop (ZELTO_SCREENS=venue)");
+        const QRect oper(0, 0, 1920, 1080), proj(1920, 0, 1280, 720);
+        const auto where = [](const QRect& r) {
+            return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+        };
+        // The control bar: the box of its background colour on the two monitors. (Below the
+        // projector no monitor shows the desktop, and the server keeps no picture of it there.)
+        const auto fBar = [&](const QImage& img) {
+            QRect b;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x)
+                    if ((oper.contains(x, y) || proj.contains(x, y)) && (img.pixel(x, y) & 0xffffff) == 0x101010)
+                        b |= QRect(x, y, 1, 1);
+            return b;
+        };
+        QByteArray show;
+        for (int i = 1; i <= 8; ++i)
+            show += "Title " + QByteArray::number(i) + " " + QByteArray(100, 'w') + "\\second line\n";
+        fWrite("venue.txt", show);
+        QVERIFY(fStartZelto());
+        QCOMPARE(fFram().geom, QRect(0, 0, 3200, 1080));
+        QImage img = fShotStill("venue-start");
+        QRect bar = fBar(img);
+        QVERIFY2(oper.contains(bar), qPrintable(where(bar)));
+
+        fKey(XK_s, true);
+        QRect sw;
+        QVERIFY2(fWait([&] { sw = fPanel(fShot("venue-settings-wait", false), 600); return sw.height() > 300; }, 8000, 250),
+                 "no settings window on screen");
+        sw = fPanel(fShotStill("venue-settings"), 600);
+        QVERIFY2(oper.contains(sw), qPrintable(where(sw)));
+        fKey(XK_s, true);
+
+        // The display frame is as wide as the desktop less 2 px; its middle is on the operator's
+        // monitor, whose middle lines the card draws brighter.
+        fKey(XK_t, true);
+        img = fShotStill("venue-test-card");
+        // (The display frame at the top and the bar at the bottom cover parts of the lines.)
+        const int iMidV = fCount(img, 0x888888, QRect(960, 0, 1, 1080));
+        const int iMidH = fCount(img, 0x888888, QRect(0, 540, 1920, 1));
+        const int iDesk = fCount(img, 0x888888, QRect(1600, 0, 1, 1080));
+        QVERIFY2(iMidV > 600 && iMidH > 1500 && iDesk < 50,
+                 qPrintable(QString("bright pixels: x 960 %1, y 540 %2, x 1600 %3").arg(iMidV).arg(iMidH).arg(iDesk)));
+        fKey(XK_t, true);
+
+        // The bar dragged by its left end, where it has no button, onto the projector.
+        fDrag(bar.topLeft() + QPoint(5, 20), QPoint(2400 + 5, 640 + 20));
+        bar = fBar(fShotStill("venue-bar-moved"));
+        QVERIFY2(proj.contains(bar), qPrintable(where(bar)));
+        const int barY = bar.y();
+
+        // Quit, saving the general settings: the second choice of the quit dialog, then Confirm;
+        // "Settings saved." is answered by Return.
+        fKey(XK_q, true);
+        const objWin q = fDialUp("venue-quit", [&] { return fDial(QSize(300, 150)); });
+        QVERIFY(q.id);
+        QVERIFY2(proj.contains(q.geom), qPrintable(where(q.geom)));
+        fClick(q.geom.topLeft() + QPoint(10 + 6, 60 + 8));
+        fClick(q.geom.topLeft() + QPoint(300 / 2 - 77 + 35, 110 + 10));
+        const objWin saved = fDialUp("venue-saved", [&] {
+            for (const objWin& w : fZeltoWins())
+                if (w.geom.width() < 1000 && w.id != q.id)
+                    return w;
+            return objWin{};
+        });
+        QVERIFY(saved.id);
+        fKey(XK_Return);
+        QVERIFY(zelto.waitForFinished(8000));
+        QCOMPARE(zelto.exitCode(), 0);
+
+        // The next start: the bar on the projector, centred there as general settings centre it.
+        QVERIFY(fStartZelto());
+        bar = fBar(fShotStill("venue-restart"));
+        QVERIFY2(proj.contains(bar), qPrintable(where(bar)));
+        QVERIFY2(qAbs(bar.x() - (1920 + (1280 - bar.width()) / 2)) <= 1 && bar.y() == barY, qPrintable(where(bar)));
+
+        const QRect g = fOpen("venue.txt", "venue-open");
+        QVERIFY2(!g.isEmpty(), "no grid after opening");
+        QVERIFY2(proj.contains(g), qPrintable(where(g)));
+        img = fShotStill("venue-opened");
+        bar = fBar(img);
+        QVERIFY2(proj.contains(bar), qPrintable(where(bar)));
+        fKey(XK_s, true);
+        QVERIFY2(fWait([&] { sw = fPanel(fShot("venue-settings-wait", false), 600); return sw.height() > 300; }, 8000, 250),
+                 "no settings window on screen");
+        sw = fPanel(fShotStill("venue-settings-projector"), 600);
+        QVERIFY2(proj.contains(sw), qPrintable(where(sw)));
         fStop(zelto);
     }
 };
