@@ -16,6 +16,7 @@
 #include <QFont>
 #include <QMainWindow>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTime>
@@ -565,6 +566,8 @@ public:
     // invalid colour, more or less than their control holds, a frame off the screen), in file
     // order; told in one message once the reading has finished.
     QStringList gConfFixe;
+    // The keys the file being read holds.
+    QSet<QString> gConfSeen;
     // The file, as it was, and the keys last told: each title file opened with the general
     // settings reads them again, and the same news is not told twice in a row.
     QString gConfFixeTold;

@@ -68,6 +68,7 @@ void winMain::fConfRead()
     gConfProb.clear();
     gConfGrid = gConfTask = -1;
     gConfFixe.clear();
+    gConfSeen.clear();
     while (!oConf.atEnd()) {
         // Settings lines go through their own normaliser: the title files' carries open style
         // tags from line to line, which would spoil every key after a title file left one open.
@@ -107,6 +108,7 @@ void winMain::fConfFixe(const QString& pVari)
 
 void winMain::fConfConf(QString pVari, QString pValu)
 {
+    gConfSeen.insert(pVari);
     bool iOk = false;
     int iValu = pValu.toInt(&iOk, 10);
     if (!iOk)
@@ -335,14 +337,18 @@ void winMain::fConfSprd()
         (gConfTask == 1 ? radTaskShow : radTaskHide)->setChecked(true);
         // The window fits the screen with or without the task bar. The control bar and the grid
         // frame stay where the file put them, since they were saved on that screen; they are kept
-        // on it below.
+        // on it below. What the file does not place goes where the new screen puts it.
         const QPoint menu(fraMenu->iX, fraMenu->iY);
         const QPoint grid(diaGrid->iX, diaGrid->iY);
         fWindTask();
-        fraMenu->iX = menu.x();
-        fraMenu->iY = menu.y();
-        diaGrid->iX = grid.x();
-        diaGrid->iY = grid.y();
+        const auto back = [this](const char* pKey, int& iNow, int iFile) {
+            if (gConfSeen.contains(QLatin1String(pKey)))
+                iNow = iFile;
+        };
+        back("Menu-X", fraMenu->iX, menu.x());
+        back("Menu-Y", fraMenu->iY, menu.y());
+        back("Grid-X", diaGrid->iX, grid.x());
+        back("Grid-Y", diaGrid->iY, grid.y());
     }
     gRowsFont = objRow0.font;
     fRowsFramCent();
@@ -350,11 +356,12 @@ void winMain::fConfSprd()
     fRowsNumbAdap();
     // A position edited by hand, or saved on a larger screen, may lie off the screen: the display,
     // the bar and the grid frame go to the nearest place where the whole of them is on it, the
-    // grid frame with the size its limits give it; the keys whose values moved are told.
+    // grid frame with the size its limits give it; the keys of the file whose values moved are
+    // told (a place the file does not give is the program's own and moves without a word).
     const auto keep = [this](const char* pX, const char* pY, int& iX, int& iY, const QPoint& p) {
-        if (p.x() != iX)
+        if (p.x() != iX && gConfSeen.contains(QLatin1String(pX)))
             fConfFixe(pX);
-        if (p.y() != iY)
+        if (p.y() != iY && gConfSeen.contains(QLatin1String(pY)))
             fConfFixe(pY);
         iX = p.x();
         iY = p.y();

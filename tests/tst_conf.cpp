@@ -260,10 +260,13 @@ private slots:
         row("Menu-H=-40", "Menu-H", "40", true);
         row("Menu-H=40", "Menu-H", "40", false);
         row("Grid-W=-100", "Grid-W", "500", true);
-        // The frame, now wider, moves left to stay on the screen.
-        row("Grid-W=5000", "Grid-W", "1918", true, {"Grid-X"});
+        // The frame, now wider, moves left to stay on the screen: a place the file does not give
+        // is the program's own, and its move is not news.
+        row("Grid-W=5000", "Grid-W", "1918", true);
+        row("Grid-W=5000\nGrid-X=200", "Grid-W", "1918", true, {"Grid-X"});
         row("Grid-W=900", "Grid-W", "900", false);
-        row("Grid-H=5000", "Grid-H", "322", true, {"Grid-Y"});
+        row("Grid-H=5000", "Grid-H", "322", true);
+        row("Grid-H=5000\nGrid-Y=900", "Grid-H", "322", true, {"Grid-Y"});
         row("Grid-H=10", "Grid-H", "160", true);
         row("GridFontSize=40", "GridFontSize", "16", true);
         row("Row1Outl=1000", "Row1Outl", "30", true);
