@@ -76,21 +76,6 @@ int labelWidth(const QString& widest, const QString& shown)
     return lW;
 }
 
-// The rightmost column a label draws its text in, when it is given room.
-int inkRight(QLabel* l)
-{
-    const QSize size = l->size();
-    l->resize(size.width() + 300, size.height());
-    const QImage img = l->grab().toImage();
-    l->resize(size);
-    const int ref = img.width() - 5;
-    for (int x = ref - 1; x >= 0; --x)
-        for (int y = 0; y < img.height(); ++y)
-            if (img.pixel(x, y) != img.pixel(ref, y))
-                return x;
-    return -1;
-}
-
 } // namespace
 
 class TestKit : public QObject {
@@ -820,7 +805,7 @@ private slots:
         QCOMPARE(a.seen.buttons, QStringList{"OK"});
         QCOMPARE(m.labMess->geometry(), QRect((iW - lW) / 2, 10, lW, lines * 18));
         // Every line is drawn whole.
-        QVERIFY2(inkRight(m.labMess) < m.labMess->width(), qPrintable(QString::number(inkRight(m.labMess))));
+        QVERIFY2(zt::drawnRight(m.labMess) < m.labMess->width(), qPrintable(QString::number(zt::drawnRight(m.labMess))));
         QCOMPARE(m.bY->geometry(), QRect(iW / 2 - 35, iH - 30, 70, 20));
         QVERIFY(!m.bN);
     }

@@ -99,25 +99,6 @@ QByteArray pseudoTable()
     return out;
 }
 
-// The rightmost column that w draws when it is given room: its text where it is left-aligned.
-int drawnRight(QWidget* w)
-{
-    const QSize size = w->size();
-    const QSize min = w->minimumSize(), max = w->maximumSize();
-    w->setMaximumWidth(QWIDGETSIZE_MAX);
-    w->resize(size.width() + 300, size.height());
-    const QImage img = w->grab().toImage();
-    w->setMinimumSize(min);
-    w->setMaximumSize(max);
-    w->resize(size);
-    const int ref = img.width() - 5;
-    for (int x = ref - 1; x >= 0; --x)
-        for (int y = 0; y < img.height(); ++y)
-            if (img.pixel(x, y) != img.pixel(ref, y))
-                return x;
-    return -1;
-}
-
 // Every text shown in root that is cut off, runs out of the box it stands in, or runs into
 // another text: labels, push, radio and check buttons, tabs.
 QStringList cutTexts(QWidget* root)
@@ -135,7 +116,7 @@ QStringList cutTexts(QWidget* root)
                 continue;
             const Qt::Alignment a = l->alignment();
             // A left-aligned text as drawn; the others by the width they ask for.
-            const int need = a & (Qt::AlignRight | Qt::AlignHCenter) ? l->sizeHint().width() : drawnRight(l) + 1;
+            const int need = a & (Qt::AlignRight | Qt::AlignHCenter) ? l->sizeHint().width() : zt::drawnRight(l) + 1;
             if (need > l->width())
                 cut << QString("label \"%1\": needs %2, has %3").arg(text).arg(need).arg(l->width());
             const int x = a & Qt::AlignRight ? l->x() + l->width() - need
@@ -148,7 +129,7 @@ QStringList cutTexts(QWidget* root)
             text = b->text();
             if (text.isEmpty())
                 continue;
-            const int right = drawnRight(b);
+            const int right = zt::drawnRight(b);
             if (right >= b->width())
                 cut << QString("button \"%1\": drawn to %2, has %3").arg(text).arg(right + 1).arg(b->width());
             ext = QRect(b->x(), b->y(), right + 1, b->height());

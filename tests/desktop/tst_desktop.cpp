@@ -508,6 +508,27 @@ class TestDesktop : public QObject {
 
     // A panel drawn inside the frame (the settings window, a picker): its 1 px blue border, found
     // as a run of border pixels at least iMinW long on its top and bottom rows.
+    // The red test panel (fDock) shows below the work area, outside the frame: red, or red under
+    // the shadow that a compositing manager casts from the frame. xfwm4 and mutter keep it at the
+    // bottom edge; openbox moves a panel of this test's making to the middle of the screen, behind
+    // the frame, and there is nothing to see.
+    // What is wrong with the panel's place, or nothing.
+    QString fPanelFree(const QImage& img, Window dock, const QRect& work)
+    {
+        const QRect free = fGeom(dock).intersected(QRect(0, work.bottom() + 1, 1920, 1080 - work.height()));
+        if (free.isEmpty())
+            return sWm == "xfwm4" || sWm == "mutter" ? QStringLiteral("the panel is not at the bottom edge") : QString();
+        int red = 0;
+        for (int y = free.top(); y <= free.bottom(); ++y)
+            for (int x = free.left(); x <= free.right(); ++x) {
+                const QRgb c = img.pixel(x, y);
+                red += qRed(c) > 100 && qGreen(c) < 40 && qBlue(c) < 40;
+            }
+        if (red <= free.width() * free.height() * 3 / 4)
+            return QString("the panel is covered: %1 red in %2x%3").arg(red).arg(free.width()).arg(free.height());
+        return QString();
+    }
+
     static QRect fPanel(const QImage& img, int iMinW)
     {
         QRect box;
@@ -1002,20 +1023,8 @@ private slots:
         QCOMPARE(fBypass(fFram().id), -1L);
         // The panel shows where the window manager put it, outside the frame (openbox moves a
         // panel of this test's making to the middle of the screen, behind the frame).
-        const QRect panel = fGeom(dock);
-        const QRect free = panel.intersected(QRect(0, work.bottom() + 1, 1920, 1080 - work.height()));
-        if (sWm == "xfwm4" || sWm == "mutter")
-            QVERIFY2(!free.isEmpty(), "the panel is not at the bottom edge");
-        // Red, or red under the shadow that a compositing manager casts from the frame.
-        int red = 0;
-        for (int y = free.top(); y <= free.bottom(); ++y)
-            for (int x = free.left(); x <= free.right(); ++x) {
-                const QRgb c = img.pixel(x, y);
-                red += qRed(c) > 100 && qGreen(c) < 40 && qBlue(c) < 40;
-            }
-        if (!free.isEmpty())
-            QVERIFY2(red > free.width() * free.height() * 3 / 4,
-                     qPrintable(QString("the panel is still covered: %1 red in %2x%3").arg(red).arg(free.width()).arg(free.height())));
+        const QString panel = fPanelFree(img, dock, work);
+        QVERIFY2(panel.isEmpty(), qPrintable(panel));
         sw = fPanel(img, 600);
         QVERIFY2(work.contains(sw), "the settings window is off the desktop's free area");
         fClick(sw.topLeft() + inWin + QPoint(420, 57));
@@ -1071,18 +1080,8 @@ private slots:
                                 .arg(fFram().geom.width()).arg(fFram().geom.height())));
         QCOMPARE(fBypass(fFram().id), -1L);
         const QImage img = fShotStill("task-bar-saved");
-        const QRect free = fGeom(dock).intersected(QRect(0, work.bottom() + 1, 1920, 1080 - work.height()));
-        if (sWm == "xfwm4" || sWm == "mutter")
-            QVERIFY2(!free.isEmpty(), "the panel is not at the bottom edge");
-        int red = 0;
-        for (int y = free.top(); y <= free.bottom(); ++y)
-            for (int x = free.left(); x <= free.right(); ++x) {
-                const QRgb c = img.pixel(x, y);
-                red += qRed(c) > 100 && qGreen(c) < 40 && qBlue(c) < 40;
-            }
-        if (!free.isEmpty())
-            QVERIFY2(red > free.width() * free.height() * 3 / 4,
-                     qPrintable(QString("the panel is covered: %1 red in %2x%3").arg(red).arg(free.width()).arg(free.height())));
+        const QString panel = fPanelFree(img, dock, work);
+        QVERIFY2(panel.isEmpty(), qPrintable(panel));
         fKey(XK_s, true);
         QRect sw;
         QVERIFY2(fWait([&] { sw = fPanel(fShot("task-bar-saved-settings", false), 600); return sw.height() == 310; }, 8000, 250),

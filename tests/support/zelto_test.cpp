@@ -176,6 +176,24 @@ void load(winMain* w, const QString& path, const std::function<void(winMain*)>& 
     w->fFileDialRepo(path);
 }
 
+int drawnRight(QWidget* w)
+{
+    const QSize size = w->size();
+    const QSize min = w->minimumSize(), max = w->maximumSize();
+    w->setMaximumWidth(QWIDGETSIZE_MAX);
+    w->resize(size.width() + 300, size.height());
+    const QImage img = w->grab().toImage();
+    w->setMinimumSize(min);
+    w->setMaximumSize(max);
+    w->resize(size);
+    const int ref = img.width() - 5;
+    for (int x = ref - 1; x >= 0; --x)
+        for (int y = 0; y < img.height(); ++y)
+            if (img.pixel(x, y) != img.pixel(ref, y))
+                return x;
+    return -1;
+}
+
 QStringList rowTexts(winMain* w, int r)
 {
     QStringList t;

@@ -77,6 +77,9 @@ QStringList fileColumnsCut(QFileDialog* d);
 
 // The texts of grid row r, columns 0 to 6.
 QStringList rowTexts(winMain* w, int r);
+// The rightmost column that w draws when it is given room (its text, where it is left-aligned),
+// -1 when it draws nothing.
+int drawnRight(QWidget* w);
 
 // Sends a key press the way a keyboard does: to the widget that has the focus in the real program.
 void key(QWidget* target, int k, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = QString());
