@@ -55,12 +55,14 @@ objCheckSets fCheckSets(const QString& sFile, const QString& sHome, int iWidt)
     s.grid.setWeight(QFont::Normal);
     s.grid.setItalic(false);
     fCheckSetsRead(s, QStringLiteral(":/Help/Zelto_Default.cfg"), syst);
-    if (QFileInfo::exists(sHome + "zelto.cfg")) {
+    // Only files count, as in the program: a pipe by the name of a settings file would never end
+    // its reading.
+    if (fPathStat(sHome + "zelto.cfg").isFile) {
         fCheckSetsRead(s, sHome + "zelto.cfg", syst);
         s.conf = 1;
     }
     const QString own = fConfPathFile(QFileInfo(sFile).absoluteFilePath());
-    if (!own.isEmpty() && fPathStat(own).exists) {
+    if (!own.isEmpty() && fPathStat(own).isFile) {
         fCheckSetsRead(s, own, syst);
         s.conf = 2;
     }

@@ -123,27 +123,49 @@ QString fPathShow(const QString& pPath)
     return s;
 }
 
-bool fPathOpenRead(QFile& pFile, const QString& pPath, QString* pErro, QIODevice::OpenMode pMode)
+bool fPathOpenRead(QFile& pFile, const QString& pPath, QString* pErro, QIODevice::OpenMode pMode, bool* pOdd)
 {
-    if (!fPathEsca(pPath)) {
+    if (pOdd)
+        *pOdd = false;
+    const auto fail = [pErro](const QString& sWhy) {
+        if (pErro)
+            *pErro = sWhy;
+        return false;
+    };
+    const auto failErrn = [&fail](int e) { return fail(QString::fromLocal8Bit(std::strerror(e))); };
+    if (pPath.startsWith(u':')) {
         pFile.setFileName(pPath);
-        if (pFile.open(pMode))
-            return true;
-        if (pErro)
-            *pErro = pFile.errorString();
-        return false;
+        return pFile.open(pMode) || fail(pFile.errorString());
     }
-    const int fd = ::open(fPathToNati(pPath).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        if (pErro)
-            *pErro = QString::fromLocal8Bit(std::strerror(errno));
-        return false;
+    // Without waiting: the open of a pipe with no writer returns at once, and nothing is read
+    // before the kind of the file is known.
+    const int fd = ::open(fPathToNati(pPath).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return failErrn(errno);
+    struct stat st;
+    if (::fstat(fd, &st) != 0) {
+        const int e = errno;
+        ::close(fd);
+        return failErrn(e);
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        if (pOdd)
+            *pOdd = true;
+        // A folder is told in Qt's own words, as when Qt opens one.
+        return fail(S_ISDIR(st.st_mode) ? QIODevice::tr("file to open is a directory")
+                                        : QStringLiteral("Not a regular file"));
+    }
+    // Reads of the file wait for its data, as on a file opened the plain way.
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) < 0) {
+        const int e = errno;
+        ::close(fd);
+        return failErrn(e);
     }
     if (!pFile.open(fd, pMode, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        if (pErro)
-            *pErro = pFile.errorString();
-        return false;
+        return fail(pFile.errorString());
     }
     return true;
 }

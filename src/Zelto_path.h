@@ -25,11 +25,14 @@ bool fPathEsca(const QString& pPath);
 // none. Only for showing: it does not name the file.
 QString fPathShow(const QString& pPath);
 
-// Opens pFile for reading (pMode: ReadOnly, perhaps with Text), also on a path that Qt's file classes cannot reach. Only regular files
-// are wanted by the callers, but any file opens, as QFile would. On false, pErro (when given) holds
-// the system's reason.
+// Opens pFile for reading (pMode: ReadOnly, perhaps with Text), also on a path that Qt's file
+// classes cannot reach. Only a regular file opens (a link to one too): a pipe would wait for a
+// writer for good, a device may never end, a folder holds no lines, so anything else is refused
+// at once, the very file that was opened being the one looked at. Paths of the program's own
+// resources (":/...") open as QFile opens them. On false, pErro (when given) holds the reason, and
+// pOdd (when given) says that something is there that is no regular file.
 bool fPathOpenRead(QFile& pFile, const QString& pPath, QString* pErro = nullptr,
-                   QIODevice::OpenMode pMode = QIODevice::ReadOnly);
+                   QIODevice::OpenMode pMode = QIODevice::ReadOnly, bool* pOdd = nullptr);
 // What QFileInfo tells of a path, also of one Qt's file classes cannot reach (through lstat and
 // stat): it exists (a link to nothing does not), it is a folder, a regular file; its time of
 // last change.

@@ -4,6 +4,7 @@
 
 #include <QFontMetrics>
 #include "Zelto_desk.h"
+#include "Zelto_path.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -129,10 +130,16 @@ void winMain::fWindInit()
         return;
     // Read once: opening the settings window or the file picker, or a reset, later on must not
     // put back what the operator has changed since.
-    if (!std::exchange(gGeneDone, true) && QFileInfo::exists(gHome + "zelto.cfg")) {
+    if (!std::exchange(gGeneDone, true) && fPathStat(fConfPath(1)).exists) {
         gConf = 1;
         gSettGene = true;
         fConfRead();
+        // Something by that name that is no file (a pipe, a device, a folder) was told of and not
+        // read: the built-in set stays in force.
+        if (gConfRefu) {
+            gConf = 0;
+            gSettGene = false;
+        }
     }
     fWindBack();
     fSettAdapt();

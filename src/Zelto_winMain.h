@@ -558,6 +558,9 @@ public:
     // is kept here (the message box's text) and reported once the reading has finished.
     bool gConfBusy = false;
     QString gConfProb;
+    // The last reading found something by its name that is no file (a pipe, a device, a folder):
+    // it read nothing and told the operator so.
+    bool gConfRefu = false;
     // The grid scheme (1 white, 0 dark) and the room for the task bar (1 kept, 0 not) that the file
     // being read asks for, -1 when it says nothing: applied once, after its last line.
     int gConfGrid = -1;

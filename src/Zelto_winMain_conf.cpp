@@ -58,11 +58,22 @@ QString winMain::fConfPath(int iConf) const
 
 void winMain::fConfRead()
 {
+    gConfRefu = false;
     const QString path = fConfPath(gConf == 1 || gConf == 2 ? gConf : 0);
     if (path.isEmpty())
         return;
-    if (!fPathOpenRead(oConf, path, nullptr, QIODevice::ReadOnly | QIODevice::Text))
+    QString why;
+    bool odd = false;
+    if (!fPathOpenRead(oConf, path, &why, QIODevice::ReadOnly | QIODevice::Text, &odd)) {
+        // A file that is not there, or not to be opened, changes nothing without a word; a pipe, a
+        // device or a folder by the name is not read either, but the operator is told what it is.
+        if (odd) {
+            gConfRefu = true;
+            messSkin m;
+            m.fMess(winWind, fraMenu, fL("FileProbWarnMess") + "|" + fPathShow(path) + "|" + why, fL("butOkOk"), "");
+        }
         return;
+    }
     gConfLang = gLang;
     gConfBusy = true;
     gConfProb.clear();

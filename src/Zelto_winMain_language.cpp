@@ -1,6 +1,7 @@
 // Interface language: the table of texts by key, its file format, re-labelling; the help window.
 
 #include "Zelto_winMain.h"
+#include "Zelto_path.h"
 
 #include <QTextEdit>
 
@@ -19,9 +20,10 @@ constexpr int kTextLength = 99;
 void winMain::fLangFileRead()
 {
     const QString path = gLang == 1 ? QStringLiteral("./Zelto_Lang.txt") : QStringLiteral(":/Help/Zelto_Lang_En.txt");
-    oLang.setFileName(path);
-    if (!oLang.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        const QString mess = fL("FileProbWarnMess") + "|" + path + "|" + oLang.errorString();
+    QString why;
+    // Only a file: a pipe by that name would hold the program up for good.
+    if (!fPathOpenRead(oLang, path, &why, QIODevice::ReadOnly | QIODevice::Text)) {
+        const QString mess = fL("FileProbWarnMess") + "|" + path + "|" + why;
         // No box in the middle of reading settings: the reader shows the first problem at its end.
         if (gConfBusy) {
             if (gConfProb.isEmpty())
@@ -121,16 +123,11 @@ void winMain::fLAll()
 
 QString winMain::fHelpFileRead()
 {
-    QString source = QStringLiteral(":/Help/Zelto_Help_En.htm");
-    if (gLang == 1) {
-        oHelp.setFileName(QStringLiteral("./Zelto_Help.htm"));
-        if (oHelp.open(QIODevice::ReadOnly | QIODevice::Text)) {
-            oHelp.close();
-            source = oHelp.fileName();
-        }
-    }
-    oHelp.setFileName(source);
-    if (!oHelp.open(QIODevice::ReadOnly | QIODevice::Text))
+    // The other language's page when it is a file that opens, else the built-in one without a
+    // word (a pipe or a device by that name is no page).
+    const QIODevice::OpenMode mode = QIODevice::ReadOnly | QIODevice::Text;
+    if (!(gLang == 1 && fPathOpenRead(oHelp, QStringLiteral("./Zelto_Help.htm"), nullptr, mode))
+        && !fPathOpenRead(oHelp, QStringLiteral(":/Help/Zelto_Help_En.htm"), nullptr, mode))
         return QString();
     const QString page = QString::fromUtf8(oHelp.readAll());
     oHelp.close();

@@ -72,9 +72,9 @@ void winMain::fSettCreaGene()
     auto* gIntf = new grpSkin(p, 75, 40, 310, 30);
     radLangEngl = fSettRadi(gIntf, QStringLiteral("English"), 3);
     radLangOthe = fSettMark(fSettRadi(gIntf, QString(), 19), "radLangOthe");
-    // The other language can be chosen only when its file is there now.
-    oLang.setFileName(QStringLiteral("./Zelto_Lang.txt"));
-    if (!oLang.exists()) {
+    // The other language can be chosen only when its file is there now (a file, not a pipe or a
+    // folder by that name).
+    if (!fPathStat(QStringLiteral("./Zelto_Lang.txt")).isFile) {
         radLangOthe->setEnabled(false);
         radLangOthe->setStyleSheet(gExplDisa);
     }

@@ -286,6 +286,51 @@ private slots:
         ZT_NO_WARNINGS();
     }
 
+    // Something by the name of a settings file that is no file (a pipe would never end its
+    // reading) is not read: the checker measures with the settings the program then offers first,
+    // and says what the window says; as a process too.
+    void settingsThatAreNoFile_data()
+    {
+        QTest::addColumn<bool>("own"); // the pipe is the file's own settings, else the general ones
+        QTest::addColumn<int>("conf");
+        QTest::newRow("a pipe beside the title file") << true << 1;
+        QTest::newRow("a pipe as the general settings") << false << 0;
+    }
+
+    void settingsThatAreNoFile()
+    {
+        QFETCH(bool, own);
+        QFETCH(int, conf);
+        const QString home = zt::homeDir() + "/.zelto/";
+        QDir().mkpath(home);
+        QFile::remove(home + "zelto.cfg");
+        if (own)
+            QVERIFY(fSaveFile(home + "zelto.cfg", "Row0FontSize=90\n"));
+        const QString path = zt::writeFile("odd.srt", "1\n00:00:01,000 --> 00:00:02,000\n"
+                                                      "Forty-five characters of text in a single line\n");
+        zt::Fifo fifo(own ? zt::workDir() + "/odd.cfg" : home + "zelto.cfg");
+        QVERIFY(fifo.made);
+        const objCheckSets sets = fCheckSets(path, home, 1920);
+        QCOMPARE(sets.conf, conf);
+        QCOMPARE(sets.rows[0].pointSize(), own ? 90 : 22);
+        const objCheck got = fCheckFile(path, home, 1920);
+        QVERIFY(got.read);
+        QCOMPARE(got.prob.join('|').contains("Line is too wide"), own);
+        {
+            // The window tells of general settings that are no file when the logo goes.
+            zt::ModalAnswerer ok(zt::ModalAnswerer::Kind::ClickText, "OK");
+            auto w = zt::makeMain();
+            zt::load(w.get(), path);
+            fSameAsWindow(got, w.get());
+        }
+        const objRun r = fRun({path});
+        QVERIFY(r.done);
+        QCOMPARE(r.code, own ? 1 : 0);
+        QCOMPARE(QString::fromUtf8(r.out), fCheckText(got));
+        QFile::remove(home + "zelto.cfg");
+        ZT_NO_WARNINGS();
+    }
+
     // The screen's width is the checker's to be told: the same line fits one screen and not another.
     void width()
     {

@@ -1,6 +1,7 @@
 // Settings files: the key rules of the reader, the built-in defaults, and the writer's format read
 // back by the reader.
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -527,6 +528,56 @@ private slots:
         QCOMPARE(w->fConfPath(2), QString());
     }
 
+    // Something by the name of the general settings that is no file (a pipe would hold the
+    // start-up for good, a device may never end) is told when the logo goes and not read: the
+    // program goes on with the built-in settings, and offers no general settings to load.
+    void generalSettingsThatAreNoFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a pipe") << "pipe";
+        QTest::newRow("a link to a device") << "device";
+        QTest::newRow("a folder") << "folder";
+    }
+
+    void generalSettingsThatAreNoFile()
+    {
+        QFETCH(QString, kind);
+        const QString path = zt::homeDir() + "/.zelto/zelto.cfg";
+        QVERIFY(QDir().mkpath(zt::homeDir() + "/.zelto"));
+        std::unique_ptr<zt::Fifo> fifo;
+        QString why = "Not a regular file";
+        if (kind == "pipe") {
+            fifo = std::make_unique<zt::Fifo>(path);
+            QVERIFY(fifo->made);
+        } else if (kind == "device") {
+            QVERIFY(QFile::link("/dev/null", path));
+        } else {
+            QVERIFY(QDir().mkdir(path));
+            QFile folder(path);
+            QVERIFY(!folder.open(QIODevice::ReadOnly));
+            why = folder.errorString();
+        }
+        std::unique_ptr<winMain> w;
+        QList<zt::ModalSeen> told;
+        {
+            zt::ModalAnswerer ok(zt::ModalAnswerer::Kind::ClickText, "OK");
+            w = zt::makeMain();
+            told = ok.all;
+        }
+        if (kind == "folder")
+            QDir().rmdir(path);
+        QVERIFY(!w->gLogo);
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(told.first().labels.join("\n").split("\n"), QStringList({"Can't read file:", path, why}));
+        QCOMPARE(told.first().buttons, QStringList{"OK"});
+        QCOMPARE(w->gConf, 0);
+        QVERIFY(!w->gSettGene);
+        QVERIFY(!w->butSettLoaG->isEnabled());
+        QCOMPARE(w->diaGrid->iW, 1278);
+        QCOMPARE(w->fraMenu->iY, 1080 - 40);
+        QCOMPARE(w->gWindBack, QString("#000000"));
+    }
+
     void testKeyShowsTheSpacings()
     {
         auto w = zt::makeMain();
@@ -558,25 +609,32 @@ private slots:
     {
         QTest::addColumn<QByteArray>("lang");
         QTest::addColumn<int>("boxes");
+        QTest::addColumn<bool>("pipe"); // a named pipe by the language file's name
         const QByteArray rest = "Grid-W=1000\nGrid-H=200\nGrid-X=50\nGrid-Y=300\nMenu-X=100\nMenu-Y=700\n"
                                 "WindBack=#123456\n";
-        QTest::newRow("Lang=1 first, no language file") << "Lang=1\n" + rest << 1;
-        QTest::newRow("Lang=1 last, no language file") << rest + "Lang=1\n" << 1;
-        QTest::newRow("Lang=1 twice, no language file") << "Lang=1\n" + rest + "Lang=1\n" << 1;
-        QTest::newRow("Lang=1 with a language file") << "Lang=1\n" + rest << 0;
+        QTest::newRow("Lang=1 first, no language file") << "Lang=1\n" + rest << 1 << false;
+        QTest::newRow("Lang=1 last, no language file") << rest + "Lang=1\n" << 1 << false;
+        QTest::newRow("Lang=1 twice, no language file") << "Lang=1\n" + rest + "Lang=1\n" << 1 << false;
+        QTest::newRow("Lang=1 with a language file") << "Lang=1\n" + rest << 0 << false;
+        QTest::newRow("Lang=1, a pipe by the language file's name") << "Lang=1\n" + rest << 1 << true;
     }
 
     void languageProblemToldAfterReading()
     {
         QFETCH(QByteArray, lang);
         QFETCH(int, boxes);
+        QFETCH(bool, pipe);
         auto w = zt::makeMain();
         QVERIFY(!w->gLogo);
         const QString langFile = zt::workDir() + "/Zelto_Lang.txt";
+        std::unique_ptr<zt::Fifo> fifo;
         if (boxes == 0)
             zt::writeFile("Zelto_Lang.txt", "[Deutsch]\nbutExit             Beenden\n");
+        else if (pipe)
+            fifo = std::make_unique<zt::Fifo>(langFile);
         else
             QVERIFY(!QFile::exists(langFile));
+        QVERIFY(!fifo || fifo->made);
 
         struct objSeen {
             QRect grid;
@@ -591,7 +649,9 @@ private slots:
                     b->click();
         });
         readConf(w.get(), lang);
-        QFile::remove(langFile);
+        // The pipe stays until the switch below; it goes with its keeper.
+        if (!pipe)
+            QFile::remove(langFile);
 
         QCOMPARE(w->diaGrid->geometry(), QRect(50, 300, 1000, 200));
         QCOMPARE(w->fraMenu->pos(), QPoint(100, 700));
@@ -604,6 +664,8 @@ private slots:
         }
         const QString shown = answer.seen.labels.join("\n");
         QVERIFY2(shown.startsWith("Can't read file:\n./Zelto_Lang.txt\n"), qPrintable(shown));
+        if (pipe)
+            QVERIFY2(shown.endsWith("\nNot a regular file"), qPrintable(shown));
         QCOMPARE(answer.seen.buttons, QStringList{"OK"});
         // When the box came up, the spread step had placed everything already.
         QCOMPARE(seen.first().grid, QRect(50, 300, 1000, 200));
@@ -614,6 +676,9 @@ private slots:
         // Outside a reading the language switch tells at once, as before.
         w->fLAll();
         QCOMPARE(answer.all.size(), 2);
+        if (pipe)
+            QCOMPARE(answer.all.at(1).labels.join("\n"), shown);
+        QCOMPARE(w->butExit->text(), QString("Quit [Ctrl+Q]"));
     }
 
     void builtInDefaults()

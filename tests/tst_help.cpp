@@ -61,19 +61,27 @@ private slots:
     {
         QTest::addColumn<int>("lang");
         QTest::addColumn<bool>("file");
+        QTest::addColumn<bool>("pipe"); // a named pipe by the page's name, which no writer fills
         QTest::addColumn<bool>("other");
-        QTest::newRow("English, another page present") << 0 << true << false;
-        QTest::newRow("other language, its page present") << 1 << true << true;
-        QTest::newRow("other language, no page") << 1 << false << false;
+        QTest::newRow("English, another page present") << 0 << true << false << false;
+        QTest::newRow("other language, its page present") << 1 << true << false << true;
+        QTest::newRow("other language, no page") << 1 << false << false << false;
+        QTest::newRow("other language, a pipe by the page's name") << 1 << false << true << false;
     }
 
     void pageOfTheLanguage()
     {
         QFETCH(int, lang);
         QFETCH(bool, file);
+        QFETCH(bool, pipe);
         QFETCH(bool, other);
         if (file)
             writeOtherPage("<html><body><p>Aide en fran\xC3\xA7" "ais</p></body></html>");
+        std::unique_ptr<zt::Fifo> fifo;
+        if (pipe) {
+            fifo = std::make_unique<zt::Fifo>(QDir::current().filePath("Zelto_Help.htm"));
+            QVERIFY(fifo->made);
+        }
         auto w = zt::makeMain();
         w->gLang = lang;
         w->fHelpDial();

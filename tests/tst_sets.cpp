@@ -292,15 +292,23 @@ private slots:
     void otherLanguage_data()
     {
         QTest::addColumn<bool>("file");
-        QTest::newRow("no language file") << false;
-        QTest::newRow("language file") << true;
+        QTest::addColumn<bool>("pipe"); // a named pipe by the file's name
+        QTest::newRow("no language file") << false << false;
+        QTest::newRow("language file") << true << false;
+        QTest::newRow("a pipe by the language file's name") << false << true;
     }
 
     void otherLanguage()
     {
         QFETCH(bool, file);
+        QFETCH(bool, pipe);
         if (file)
             zt::writeFile("Zelto_Lang.txt", "[Deutsch]\nbutSettLoaB         Standard laden\n");
+        std::unique_ptr<zt::Fifo> fifo;
+        if (pipe) {
+            fifo = std::make_unique<zt::Fifo>(zt::workDir() + "/Zelto_Lang.txt");
+            QVERIFY(fifo->made);
+        }
         auto w = zt::makeMain();
         QCOMPARE(w->radLangOthe->isEnabled(), file);
         QCOMPARE(w->radLangOthe->styleSheet(), file ? QString() : w->gExplDisa);
@@ -618,6 +626,61 @@ private slots:
         QCOMPARE(w->gSrtx, srt);
         QCOMPARE(w->gAuto, srt);
         QVERIFY(!w->gSettShow && !w->diaSett->isVisible());
+    }
+
+    // A settings file that has become something else than a file since it was offered (a pipe,
+    // which would hold the program up for good): choosing it when a title file is opened, or
+    // loading it, tells the operator what it is and reads nothing; the title file is read all the
+    // same, and the file is no longer offered.
+    void setThatIsNoFile_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("the file's own, chosen on opening") << "open";
+        QTest::newRow("the file's own, loaded") << "file";
+        QTest::newRow("the general ones, loaded") << "general";
+    }
+
+    void setThatIsNoFile()
+    {
+        QFETCH(QString, way);
+        writeGeneral("WindBack=#445566\n");
+        const QString own = zt::writeFile("odd.cfg", "WindBack=#112233\n");
+        const QString cfg = way == "general" ? general() : own;
+        auto w = zt::makeMain();
+        const QString path = zt::writeFile("odd.txt", kTxt);
+        std::unique_ptr<zt::Fifo> fifo;
+        const auto toPipe = [&] {
+            QFile::remove(cfg);
+            fifo = std::make_unique<zt::Fifo>(cfg);
+        };
+        const QString told = "Can't read file:\n" + cfg + "\nNot a regular file";
+        if (way == "open") {
+            bool offered = false;
+            zt::ModalAnswerer ok(zt::ModalAnswerer::Kind::ClickText, "OK");
+            zt::load(w.get(), path, [&](winMain* m) {
+                offered = m->radConfFile->isChecked();
+                toPipe();
+            });
+            QVERIFY(offered);
+            QVERIFY(fifo && fifo->made);
+            QCOMPARE(ok.all.size(), 1);
+            QStringList labels = ok.seen.labels;
+            labels.removeAll(QString());
+            QCOMPARE(labels.join('|'), told);
+            QCOMPARE(ok.seen.buttons, QStringList{"OK"});
+            QCOMPARE(w->gWindBack, QString("#445566"));
+        } else {
+            zt::load(w.get(), path, [](winMain* m) { m->radConfCurr->setChecked(true); });
+            QPushButton* b = way == "file" ? w->butSettLoaF : w->butSettLoaG;
+            QVERIFY(b->isEnabled());
+            toPipe();
+            QVERIFY(fifo->made);
+            QCOMPARE(press(b, {"Confirm"}), QStringList({"Current settings will be lost.", told}));
+        }
+        QCOMPARE(w->gConf, way == "general" ? 1 : 2);
+        QVERIFY(w->gWork);
+        QCOMPARE(w->fGridCell(1, 3), QString("one"));
+        QVERIFY(!(way == "general" ? w->butSettLoaG : w->butSettLoaF)->isEnabled());
     }
 
     // Cancel at the question: nothing changes, for each of the three buttons.

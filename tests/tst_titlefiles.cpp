@@ -332,20 +332,44 @@ private slots:
         QCOMPARE(w->objRow3.widt, 1918);
     }
 
+    // A file that cannot be read, or something by its name that is no file (a pipe would wait
+    // for a writer for good, a device may never end), is told with the path and why.
+    void fileThatCannotBeReadLeavesThePreviousFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("vanished") << "vanished";
+        QTest::newRow("a pipe") << "pipe";
+        QTest::newRow("a link to a device") << "device";
+    }
+
     void fileThatCannotBeReadLeavesThePreviousFile()
     {
+        QFETCH(QString, kind);
         auto w = zt::makeMain();
         const QString good = zt::writeFile("good.txt", "one\ntwo\n");
         zt::load(w.get(), good);
+        const QString path = zt::workDir() + "/" + kind + ".txt";
+        QString why = "Not a regular file";
+        std::unique_ptr<zt::Fifo> fifo;
+        if (kind == "pipe") {
+            fifo = std::make_unique<zt::Fifo>(path);
+            QVERIFY(fifo->made);
+        } else if (kind == "device") {
+            QVERIFY(QFile::link("/dev/null", path));
+        } else {
+            QFile missing(path);
+            QVERIFY(!missing.open(QIODevice::ReadOnly));
+            why = missing.errorString();
+        }
         zt::ModalAnswerer answer(zt::ModalAnswerer::Kind::ClickText, "OK");
-        zt::load(w.get(), zt::workDir() + "/vanished.txt");
+        zt::load(w.get(), path);
+        if (kind == "device")
+            QFile::remove(path);
         QCOMPARE(answer.all.size(), 1);
         const QStringList lines = answer.seen.labels.join("\n").split("\n");
         QCOMPARE(lines.value(0), QString("Can't read file:"));
-        QCOMPARE(lines.value(1), zt::workDir() + "/vanished.txt");
-        QFile missing(zt::workDir() + "/vanished.txt");
-        QVERIFY(!missing.open(QIODevice::ReadOnly));
-        QCOMPARE(lines.value(2), missing.errorString());
+        QCOMPARE(lines.value(1), path);
+        QCOMPARE(lines.value(2), why);
         QCOMPARE(answer.seen.buttons, QStringList{"OK"});
         // The grid still shows the first file, and the paths name it.
         QCOMPARE(w->gFile, good);

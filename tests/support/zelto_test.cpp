@@ -12,8 +12,12 @@
 #include <QLineEdit>
 #include <QStyleFactory>
 #include <QTemporaryDir>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zt {
 
@@ -153,6 +157,33 @@ QString writeFile(const QString& name, const QByteArray& bytes)
         qFatal("cannot write %s", qPrintable(path));
     f.write(bytes);
     return path;
+}
+
+Fifo::Fifo(const QString& pPath) : path(QFile::encodeName(pPath))
+{
+    ::unlink(path.constData());
+    made = ::mkfifo(path.constData(), 0600) == 0;
+    if (!made)
+        return;
+    writer = std::thread([this] {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!stop && std::chrono::steady_clock::now() < until) {
+            // Opens only while someone has the pipe open for reading (ENXIO otherwise).
+            const int fd = ::open(path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (fd >= 0)
+                ::close(fd);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    });
+}
+
+Fifo::~Fifo()
+{
+    stop = true;
+    if (writer.joinable())
+        writer.join();
+    if (made)
+        ::unlink(path.constData());
 }
 
 ConfAnswerer::ConfAnswerer(winMain* pW, std::function<void(winMain*)> pChoose) : w(pW), choose(std::move(pChoose))

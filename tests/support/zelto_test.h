@@ -12,8 +12,10 @@
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <thread>
 
 #include "Zelto_winMain.h"
 
@@ -68,6 +70,24 @@ private:
 // Opens a title file the way the file picker hands it over, and confirms the settings choice
 // that follows (see ConfAnswerer).
 void load(winMain* w, const QString& path, const std::function<void(winMain*)>& choose = {});
+
+// A named pipe (mkfifo) at a path, removed when it goes. A reading that waits on it cannot hang the
+// test: while it lives, for ten seconds at most, a thread keeps opening it for writing without
+// blocking and closes it at once, so that a reader that opened it and waits gets the end of the
+// file instead.
+class Fifo {
+public:
+    explicit Fifo(const QString& pPath);
+    ~Fifo();
+    Fifo(const Fifo&) = delete;
+    Fifo& operator=(const Fifo&) = delete;
+    bool made = false;
+
+private:
+    QByteArray path;
+    std::atomic<bool> stop{false};
+    std::thread writer;
+};
 
 // What the detail list of a file dialog cuts short or hides once its folder is read (it waits for
 // the folder, which must hold at least two files, one of them over 1 KiB): a column whose
