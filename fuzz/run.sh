@@ -39,11 +39,13 @@ build="$root/build-fuzz"
 zelto_configure "$build" program -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=Debug -DZELTO_FUZZ=ON
 cmake --build "$build" -j "$(nproc)" --target "${targets[@]}"
 
-# What a target holds stays flat (about 60 MB live after 5 000 inputs as after 17 000); its memory
-# as the system sees it grows with AddressSanitizer's quarantine of freed blocks, 256 MB unless
-# told, and with the freed blocks its allocator keeps for reuse. An input frees some 7 MB, so 64 MB
-# of quarantine still holds everything freed while the input before and this one ran: a use after
-# free within an input is caught as before.
+# What a target holds stays flat (about 60 MB live after 5 000 inputs as after 17 000 in the
+# plain-text target). Its memory as the system sees it grows with what AddressSanitizer keeps for
+# itself: the quarantine of freed blocks (256 MB unless told), every distinct stack a block was
+# allocated or freed from (33 MB after a minute, 66 MB after three, never given back), and the
+# freed blocks its allocator keeps for reuse. An input frees some 7 MB, so 64 MB of quarantine
+# still holds everything freed while this input and the one before ran: a use after free within
+# an input is caught as before. (Fewer frames per stack held no target measurably lower.)
 export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:abort_on_error=0:detect_stack_use_after_return=1:quarantine_size_mb=64"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions='$root/tests/lsan.supp':print_suppressions=0"
