@@ -5,7 +5,8 @@
 # with the shared folder beside it, then `bash run.sh` (no display: one line, status 1, the
 # program built) and `bash test.sh` run there, each from nothing; then a user of that machine,
 # without root rights, clones into a folder with a blank in it under its home folder and runs
-# `bash test.sh` there too. The exit status is that of the two test.sh runs.
+# `bash test.sh` there too. Between the two, as root, every fuzz target runs for a minute
+# (fuzz/run.sh 60). The exit status is that of the two test.sh runs and the fuzz pass.
 #
 #   bash .ci/fresh-root.sh     as root; the cache is $ZELTO_FRESH_CACHE, else /var/cache/zelto-fresh
 #
@@ -118,6 +119,17 @@ start=$SECONDS
 status=0
 bash test.sh || status=$?
 echo "== fresh root: test.sh exited $status after $((SECONDS - start)) s"
+
+# Every fuzz target for a minute, all at once, as root (the script installs clang and its
+# runtime): a target that no longer builds, no longer fuzzes or finds something fails CI.
+echo "== fresh root: bash fuzz/run.sh 60"
+start=$SECONDS
+fstatus=0
+bash fuzz/run.sh 60 >/tmp/fuzz.log 2>&1 || fstatus=$?
+echo "== fresh root: fuzz/run.sh exited $fstatus after $((SECONDS - start)) s"
+sed -n '/^target  /,$p' /tmp/fuzz.log
+[ $fstatus -eq 0 ] || { tail -n 60 /tmp/fuzz.log; echo "FAIL: a fuzz target found something or did not fuzz"; }
+[ $status -ne 0 ] || status=$fstatus
 
 # A user of the machine, in a home folder of its own (mode 0700, as Debian makes it), clones
 # into a folder with a blank too and runs test.sh: every package is there now, so it needs no
